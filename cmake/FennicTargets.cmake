@@ -1,0 +1,51 @@
+# Helpers that every folder's CMakeLists.txt uses, so the folders stay short
+# and the warning and sanitizer policy lives in one place.
+
+# Warnings are errors for our own code only; Debian's headers are system
+# headers and are not affected.
+set(FENNIC_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+    -Wno-missing-field-initializers -Werror)
+
+# fennic_library(NAME FOLDER [DEPS ...] [PRIVATE_DEPS ...])
+# A static library made of every .cpp below FOLDER. Headers are included by
+# their path from the repository root ("platform/core/log.h").
+function(fennic_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# fennic_test(NAME SOURCES ... LIBS ...)
+# A GoogleTest executable; its cases are found when CTest runs, not at build
+# time, so building never runs a test.
+function(fennic_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "FENNIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};FENNIC_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# fennic_bench(NAME SOURCES ... LIBS ...)
+function(fennic_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every folder below ROOT that has a CMakeLists.txt. Such folders are
+# leaves: they never add_subdirectory themselves, so nothing is added twice.
+function(fennic_add_leaf_folders root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
+  endforeach()
+endfunction()
