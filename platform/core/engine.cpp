@@ -39,6 +39,7 @@ void Engine::Step() {
   _scene.RunUpdates();
   RunHooks(FramePhase::AfterUpdate);
   _routines.RunFrame();
+  _tweens.RunFrame();
   _scene.RunLateUpdates();
   RunHooks(FramePhase::AfterLateUpdate);
   _scene.ProcessDestroys();

@@ -19,6 +19,7 @@
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/core/tween_manager.h"
 
 namespace Platform {
 
@@ -70,6 +71,7 @@ class Engine {
 
   Scene& scene() { return _scene; }
   RoutineScheduler& routines() { return _routines; }
+  TweenManager& tweens() { return _tweens; }
 
  private:
   struct Hook {
@@ -87,6 +89,7 @@ class Engine {
   std::unique_ptr<FrameClock> _clock;
   // Declared before the scene: the scene stops routines and tweens as objects die.
   RoutineScheduler _routines;
+  TweenManager _tweens;
   Scene _scene;
   Renderer* _renderer = nullptr;
   std::vector<Hook> _hooks;       // sorted by phase, then order
