@@ -37,8 +37,8 @@ class SplitMix64 {
 // `x % bound` is exactly uniform. (For bound 3 that rejects only x = 0; for
 // any bound at most 2^63 fewer than half the draws are rejected.)
 template <typename Source>
-  requires std::invocable<Source&> && std::convertible_to<std::invoke_result_t<Source&>, std::uint64_t>
-std::uint64_t BoundedDraw(Source& next, std::uint64_t bound) {
+requires std::invocable<Source&> && std::convertible_to<std::invoke_result_t<Source&>, std::uint64_t> std::uint64_t
+BoundedDraw(Source& next, std::uint64_t bound) {
   // (2^64 - bound) mod bound == 2^64 mod bound, computed without 65-bit arithmetic.
   const std::uint64_t rejectBelow = (0 - bound) % bound;
   std::uint64_t x = next();

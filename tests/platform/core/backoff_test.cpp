@@ -17,7 +17,10 @@ class BackoffTest : public ::testing::Test {
 };
 
 TEST_F(BackoffTest, CapStartsAtHalfASecondAndDoublesToThirtySeconds) {
-  struct Case { int n; Micros cap; };
+  struct Case {
+    int n;
+    Micros cap;
+  };
   for (Case c : {Case{0, 500'000}, Case{1, 1'000'000}, Case{2, 2'000'000}, Case{3, 4'000'000}, Case{4, 8'000'000},
                  Case{5, 16'000'000}, Case{6, 30'000'000}, Case{7, 30'000'000}, Case{1000, 30'000'000}}) {
     EXPECT_EQ(Backoff::Cap(c.n), c.cap) << c.n;
@@ -28,8 +31,7 @@ TEST_F(BackoffTest, CapStartsAtHalfASecondAndDoublesToThirtySeconds) {
 // waits every build gives for that source.
 TEST_F(BackoffTest, WaitsArePinnedForAFixedSource) {
   Backoff backoff(SplitMix64(7));
-  const std::vector<Micros> expected = {437004, 892899, 889962, 2662201, 873394,
-                                        2600312, 2571142, 11807784, 16798141};
+  const std::vector<Micros> expected = {437004, 892899, 889962, 2662201, 873394, 2600312, 2571142, 11807784, 16798141};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(backoff.Failed(0), expected[n]) << "failure " << n;
     EXPECT_EQ(backoff.Failures(), static_cast<int>(n) + 1);

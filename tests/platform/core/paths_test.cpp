@@ -19,12 +19,16 @@ class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
     if (const char* old = std::getenv(name)) _old = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnvironment() {
-    if (_old) setenv(_name, _old->c_str(), 1);
-    else unsetenv(_name);
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
   }
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
@@ -45,7 +49,10 @@ TEST_F(PathsTest, DataFolderFollowsTheFlagThenXdgThenHome) {
   const fs::path home = scratch.path() / "home";
   const fs::path xdg = scratch.path() / "xdg";
   ScopedEnvironment homeVariable("HOME", home.string());
-  struct Case { std::optional<std::string> xdgValue; fs::path expected; };
+  struct Case {
+    std::optional<std::string> xdgValue;
+    fs::path expected;
+  };
   const Case cases[] = {
       {xdg.string(), xdg / "fennic"},
       {std::nullopt, home / ".local/share/fennic"},

@@ -18,7 +18,10 @@ namespace {
 // Reference outputs worked out from the generator's definition (and equal to
 // the published ones of the original splitmix64.c).
 TEST(SplitMix64Test, FirstOutputsMatchTheReference) {
-  struct Case { std::uint64_t seed; std::array<std::uint64_t, 4> outputs; };
+  struct Case {
+    std::uint64_t seed;
+    std::array<std::uint64_t, 4> outputs;
+  };
   const Case cases[] = {
       {0, {0xE220A8397B1DCDAFULL, 0x6E789E6AA1B965F4ULL, 0x06C45D188009454FULL, 0xF88BB8A8724C81ECULL}},
       {1, {0x910A2DEC89025CC1ULL, 0xBEEB8DA1658EEC67ULL, 0xF893A2EEFB32555EULL, 0x71C18690EE42C90BULL}},
@@ -43,11 +46,16 @@ struct Script {
 
 TEST(BoundedDrawTest, RejectsTheLowOutputsThatWouldBiasTheModulo) {
   constexpr std::uint64_t kHalfPlusOne = (1ULL << 63) + 1;  // 2^64 mod it = 2^63 - 1
-  struct Case { std::uint64_t bound; std::vector<std::uint64_t> draws; std::uint64_t result; int calls; };
+  struct Case {
+    std::uint64_t bound;
+    std::vector<std::uint64_t> draws;
+    std::uint64_t result;
+    int calls;
+  };
   const Case cases[] = {
-      {1, {0}, 0, 1},                            // nothing to reject
-      {2, {0}, 0, 1},                            // 2^64 mod 2 = 0
-      {3, {0, 0, 7}, 1, 3},                      // 2^64 mod 3 = 1: only 0 is drawn again
+      {1, {0}, 0, 1},        // nothing to reject
+      {2, {0}, 0, 1},        // 2^64 mod 2 = 0
+      {3, {0, 0, 7}, 1, 3},  // 2^64 mod 3 = 1: only 0 is drawn again
       {3, {UINT64_MAX}, UINT64_MAX % 3, 1},
       {kHalfPlusOne, {(1ULL << 63) - 2, (1ULL << 63) - 1}, (1ULL << 63) - 1, 2},
       {kHalfPlusOne, {UINT64_MAX}, UINT64_MAX - kHalfPlusOne, 1},
@@ -62,18 +70,23 @@ TEST(BoundedDrawTest, RejectsTheLowOutputsThatWouldBiasTheModulo) {
 // Decks pinned for good: the server, the table runner and the bots must deal
 // these cards for these seeds on every build.
 TEST(PinnedDealTest, DecksArePinned) {
-  struct Case { std::uint64_t seed; std::vector<int> deck; };
+  struct Case {
+    std::uint64_t seed;
+    std::vector<int> deck;
+  };
   const Case cases[] = {
-      {0, {46, 36, 8, 40, 14, 24, 44, 9, 15, 0, 10, 6, 34, 7, 50, 38, 30, 1, 28, 4, 26, 5, 42, 22, 17, 33,
-           20, 13, 37, 48, 11, 23, 41, 16, 27, 21, 2, 25, 39, 45, 47, 19, 49, 31, 51, 3, 32, 43, 18, 29, 12, 35}},
-      {1, {19, 8, 16, 33, 20, 43, 23, 18, 47, 10, 17, 25, 2, 14, 36, 30, 32, 29, 1, 13, 44, 12, 38, 35, 48, 49,
-           22, 46, 11, 42, 5, 6, 39, 4, 26, 51, 31, 50, 37, 24, 21, 15, 41, 0, 3, 27, 7, 9, 28, 40, 34, 45}},
-      {42, {6, 28, 12, 39, 40, 0, 26, 25, 22, 4, 46, 36, 27, 42, 31, 17, 14, 43, 18, 13, 19, 1, 33, 7, 16, 32,
-            51, 48, 29, 15, 35, 49, 3, 44, 45, 41, 20, 24, 47, 38, 30, 5, 50, 21, 23, 11, 2, 34, 37, 8, 10, 9}},
-      {20240305, {11, 13, 9, 44, 19, 1, 15, 21, 33, 3, 36, 48, 26, 20, 41, 51, 6, 28, 25, 12, 16, 22, 32, 45, 18, 24,
-                  49, 50, 47, 46, 7, 43, 23, 38, 40, 2, 34, 27, 29, 30, 10, 31, 5, 35, 8, 37, 4, 0, 42, 39, 14, 17}},
-      {UINT64_MAX, {10, 51, 45, 3, 13, 36, 17, 27, 26, 19, 18, 44, 16, 39, 42, 32, 15, 14, 34, 37, 20, 41, 43, 47, 0, 46,
-                    24, 22, 6, 50, 8, 29, 23, 38, 12, 31, 21, 33, 7, 35, 5, 25, 40, 28, 11, 49, 2, 30, 48, 1, 9, 4}},
+      {0, {46, 36, 8,  40, 14, 24, 44, 9,  15, 0,  10, 6,  34, 7,  50, 38, 30, 1,  28, 4, 26, 5,  42, 22, 17, 33,
+           20, 13, 37, 48, 11, 23, 41, 16, 27, 21, 2,  25, 39, 45, 47, 19, 49, 31, 51, 3, 32, 43, 18, 29, 12, 35}},
+      {1, {19, 8,  16, 33, 20, 43, 23, 18, 47, 10, 17, 25, 2,  14, 36, 30, 32, 29, 1, 13, 44, 12, 38, 35, 48, 49,
+           22, 46, 11, 42, 5,  6,  39, 4,  26, 51, 31, 50, 37, 24, 21, 15, 41, 0,  3, 27, 7,  9,  28, 40, 34, 45}},
+      {42, {6,  28, 12, 39, 40, 0,  26, 25, 22, 4,  46, 36, 27, 42, 31, 17, 14, 43, 18, 13, 19, 1,  33, 7, 16, 32,
+            51, 48, 29, 15, 35, 49, 3,  44, 45, 41, 20, 24, 47, 38, 30, 5,  50, 21, 23, 11, 2,  34, 37, 8, 10, 9}},
+      {20240305,
+       {11, 13, 9,  44, 19, 1,  15, 21, 33, 3, 36, 48, 26, 20, 41, 51, 6, 28, 25, 12, 16, 22, 32, 45, 18, 24,
+        49, 50, 47, 46, 7,  43, 23, 38, 40, 2, 34, 27, 29, 30, 10, 31, 5, 35, 8,  37, 4,  0,  42, 39, 14, 17}},
+      {UINT64_MAX,
+       {10, 51, 45, 3,  13, 36, 17, 27, 26, 19, 18, 44, 16, 39, 42, 32, 15, 14, 34, 37, 20, 41, 43, 47, 0, 46,
+        24, 22, 6,  50, 8,  29, 23, 38, 12, 31, 21, 33, 7,  35, 5,  25, 40, 28, 11, 49, 2,  30, 48, 1,  9, 4}},
   };
   for (const Case& c : cases) EXPECT_EQ(PinnedDeal(c.seed, 52), c.deck) << "seed " << c.seed;
 }
@@ -106,7 +119,8 @@ TEST(PinnedDealTest, SmallDealsComeOutEvenly) {
   }
 
   std::array<int, 52> bottomCard{};
-  for (std::uint64_t seed = 0; seed < 52 * 1000; ++seed) ++bottomCard[static_cast<std::size_t>(PinnedDeal(seed, 52)[0])];
+  for (std::uint64_t seed = 0; seed < 52 * 1000; ++seed)
+    ++bottomCard[static_cast<std::size_t>(PinnedDeal(seed, 52)[0])];
   for (int card = 0; card < 52; ++card) {
     EXPECT_GT(bottomCard[static_cast<std::size_t>(card)], 850) << card;  // 1000 expected, sd about 31
     EXPECT_LT(bottomCard[static_cast<std::size_t>(card)], 1150) << card;
