@@ -1,8 +1,8 @@
 #pragma once
 // SplitMix64 and an exact bounded draw on top of it. Both are spelled out
 // here, bit for bit, because deals must come out the same with any compiler
-// and standard library: std::uniform_int_distribution and friends are not
-// specified precisely enough for that and differ between implementations.
+// and standard library: std::uniform_int_distribution and friends leave
+// their algorithm to each library, and the libraries do differ.
 
 #include <concepts>
 #include <cstdint>
