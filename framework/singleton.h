@@ -28,7 +28,7 @@ class SingletonInstance : public ISingleton {
     if (_instance == nullptr) {
       Platform::Log::Error("UniSingleton", TypeName<T>(), " is not create. Use UniSingleton.CreateSingleton create.");
     }
-    return _instance;
+    return static_cast<T*>(_instance);
   }
   // Quiet check, for callers that may legitimately run before creation.
   static bool HasInstance() { return _instance != nullptr; }
@@ -41,10 +41,10 @@ class SingletonInstance : public ISingleton {
       Platform::Log::Error("UniSingleton", TypeName<T>(), " instance already created.");
       return;
     }
-    _instance = static_cast<T*>(this);
+    _instance = this;
   }
   ~SingletonInstance() override {
-    if (_instance == static_cast<T*>(this)) DestroyInstance();
+    if (_instance == this) DestroyInstance();
   }
   SingletonInstance(const SingletonInstance&) = delete;
   SingletonInstance& operator=(const SingletonInstance&) = delete;
@@ -52,7 +52,9 @@ class SingletonInstance : public ISingleton {
   static void DestroyInstance() { _instance = nullptr; }
 
  private:
-  static inline T* _instance = nullptr;
+  // Kept as the base: while the base is being built the object is not yet a
+  // T, so the cast to T waits until Instance() is read.
+  static inline SingletonInstance* _instance = nullptr;
 };
 
 }  // namespace ClientFramework
