@@ -24,7 +24,9 @@ class ScrollRect final : public Behaviour,
     _content = map.Remap(_content);
     _viewport = map.Remap(_viewport);
   }
-  void OnBeginDrag(PointerEventData& event) override { OnBeginDrag(event.position); }
+  // From the press, so the content follows the finger exactly, the drag
+  // threshold included.
+  void OnBeginDrag(PointerEventData& event) override { OnBeginDrag(event.pressPosition); }
   void OnDrag(PointerEventData& event) override { OnDrag(event.position); }
   void OnEndDrag(PointerEventData&) override { OnEndDrag(); }
 
