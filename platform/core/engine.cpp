@@ -34,6 +34,7 @@ void Engine::Step() {
   MergeAddedHooks();
   _inFrame = true;
   Time::BeginFrame(_clock->NextFrame(Time::targetFrameRate()));
+  _input.ProcessFrame(_eventSystem);
   RunHooks(FramePhase::BeforeUpdate);
   _scene.RunStarts();
   _scene.RunUpdates();
