@@ -2,13 +2,16 @@
 // A button: its click fires when a press is released over it (the event
 // system decides that), only while it is interactable.
 
+#include "platform/core/event_system.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {
 
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler {
  public:
+  void OnPointerClick(PointerEventData&) override { Click(); }
+
   UiEvent<>& onClick() { return _onClick; }
 
   // A click reached the button: fires onClick when interactable.

@@ -5,13 +5,17 @@
 // the subtree to whatever lies behind.
 
 #include "platform/core/component.h"
+#include "platform/core/tween.h"
 
 namespace Platform {
 
-class CanvasGroup final : public Behaviour {
+// Fade tweens drive its alpha (it has no colour of its own: white at that alpha).
+class CanvasGroup final : public Behaviour, public ColorTarget {
  public:
-  float alpha() const { return _alpha; }
-  void SetAlpha(float alpha) { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  float alpha() const override { return _alpha; }
+  void SetAlpha(float alpha) override { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  Color color() const override { return Color(1, 1, 1, _alpha); }
+  void SetColor(const Color& color) override { SetAlpha(color.a); }
   bool interactable() const { return _interactable; }
   void SetInteractable(bool on) { _interactable = on; }
   bool blocksRaycasts() const { return _blocksRaycasts; }

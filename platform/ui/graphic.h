@@ -5,14 +5,15 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/tween.h"
 
 namespace Platform {
 
-class Graphic : public Behaviour {
+// Colour and fade tweens drive a graphic through ColorTarget.
+class Graphic : public Behaviour, public ColorTarget {
  public:
-  const Color& color() const { return _color; }
-  void SetColor(const Color& color) { _color = color; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
+  Color color() const override { return _color; }
+  void SetColor(const Color& color) override { _color = color; }
 
   bool raycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool on) { _raycastTarget = on; }

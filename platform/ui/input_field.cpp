@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/engine.h"
 #include "platform/ui/utf8.h"
 
 namespace Platform {
@@ -79,13 +80,45 @@ std::string InputField::displayText() const {
 }
 
 void InputField::ActivateInputField() {
-  if (IsInteractable()) _focused = true;
+  if (!IsInteractable() || _focused) return;
+  _focused = true;
+  if (Engine::Exists()) {
+    // By id, not pointer: the listener must not outlive the field.
+    Ref<InputField> self(this);
+    _keyboard = Engine::Current().input().AddKeyboardListener([self](const InputEvent& event) {
+      if (InputField* field = self.Get()) field->OnKey(event);
+    });
+  }
+}
+
+void InputField::DropFocus() {
+  _focused = false;
+  if (_keyboard != 0 && Engine::Exists()) Engine::Current().input().RemoveKeyboardListener(_keyboard);
+  _keyboard = 0;
 }
 
 void InputField::DeactivateInputField() {
   if (!_focused) return;
-  _focused = false;
+  DropFocus();
   _onEndEdit.Invoke(_text);
+}
+
+void InputField::OnKey(const InputEvent& event) {
+  if (!_focused) return;
+  if (event.type == InputEvent::Type::Text) {
+    AppendText(event.text);
+  } else if (event.type == InputEvent::Type::KeyDown) {
+    if (event.key == KeyCode::Backspace) Backspace();
+    if (event.key == KeyCode::Return || event.key == KeyCode::Escape) Submit();
+  }
+}
+
+void InputField::Update() {
+  if (!_focused || !Engine::Exists()) return;
+  Engine& engine = Engine::Current();
+  if (!engine.input().pointerDownThisFrame()) return;
+  const PointerEventData* pointer = engine.eventSystem().Pointer(0);
+  if (pointer == nullptr || pointer->pointerPress.Get() != &sceneObject()) DeactivateInputField();
 }
 
 void InputField::AppendText(std::string_view typed) {
@@ -115,6 +148,7 @@ void InputField::Show() {
 std::unique_ptr<Component> InputField::Clone() const {
   auto copy = std::make_unique<InputField>(*this);
   copy->_focused = false;
+  copy->_keyboard = 0;
   return copy;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// A one-line input field. While focused it takes typed text (filtered by its
-// content type and cut at its character limit) and backspaces; Enter or
-// losing focus ends the edit and fires onEndEdit. Password and Pin fields
+// A one-line input field. A tap focuses it; while focused it takes typed
+// text (filtered by its content type and cut at its character limit) and
+// backspaces from the keyboard; Enter, Escape or a press anywhere else ends
+// the edit and fires onEndEdit. Password and Pin fields
 // show one "*" per character. The field writes what is shown into its text
 // component and shows its placeholder while empty.
 
 #include <string>
 #include <string_view>
 
+#include "platform/core/event_system.h"
+#include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -18,8 +21,10 @@ namespace Platform {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress, Password, Pin };
 
-class InputField final : public Selectable {
+class InputField final : public Selectable, public IPointerClickHandler {
  public:
+  void OnPointerClick(PointerEventData&) override { ActivateInputField(); }
+
   const std::string& text() const { return _text; }
   // Cut to the limit; fires onValueChanged when it changes.
   void SetText(std::string text);
@@ -58,7 +63,9 @@ class InputField final : public Selectable {
   void OnEnable() override { Show(); }
   // A field that goes away (its panel closes) drops focus without ending the
   // edit: nothing is submitted that the player did not submit.
-  void OnDisable() override { _focused = false; }
+  void OnDisable() override { DropFocus(); }
+  void OnDestroy() override { DropFocus(); }
+  void Update() override;
   std::unique_ptr<Component> Clone() const override;
 
   // True when `c` may follow `before` in a field of `type`.
@@ -66,6 +73,8 @@ class InputField final : public Selectable {
 
  private:
   void Show();
+  void DropFocus();
+  void OnKey(const InputEvent& event);
   std::string Limited(std::string text) const;
   void Change(std::string text, bool notify);
 
@@ -75,6 +84,7 @@ class InputField final : public Selectable {
   Ref<Text> _textComponent;
   Ref<Graphic> _placeholder;
   bool _focused = false;
+  InputListenerId _keyboard = 0;
   UiEvent<const std::string&> _onValueChanged;
   UiEvent<const std::string&> _onEndEdit;
 };

@@ -4,6 +4,7 @@
 // view springs back when pulled past its ends. Clipping is the viewport's
 // RectMask2D. The content should be a child of the viewport.
 
+#include "platform/core/event_system.h"
 #include "platform/core/object.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui_event.h"
@@ -12,8 +13,12 @@ namespace Platform {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-class ScrollRect final : public Behaviour {
+class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
+  void OnBeginDrag(PointerEventData& event) override { OnBeginDrag(event.position); }
+  void OnDrag(PointerEventData& event) override { OnDrag(event.position); }
+  void OnEndDrag(PointerEventData&) override { OnEndDrag(); }
+
   const Ref<SceneObject>& content() const { return _content; }
   void SetContent(Ref<SceneObject> content) { _content = content; }
   // Null: this object's own rectangle is the viewport.

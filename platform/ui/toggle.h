@@ -4,6 +4,7 @@
 // does when it redraws from stored settings. Its graphic (a check mark) is
 // enabled exactly while it is on.
 
+#include "platform/core/event_system.h"
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -11,8 +12,10 @@
 
 namespace Platform {
 
-class Toggle final : public Selectable {
+class Toggle final : public Selectable, public IPointerClickHandler {
  public:
+  void OnPointerClick(PointerEventData&) override { Click(); }
+
   bool isOn() const { return _isOn; }
   // Fires onValueChanged when the value changes.
   void SetIsOn(bool on);
