@@ -170,8 +170,11 @@ std::string RankText(int rank) {
 void DrawCardPaper(Canvas& canvas, Color paper, Color edge) {
   Painter painter(canvas, Frame{});
   const Box card{0.0f, 0.0f, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-  painter.RoundRect(card.Inset(0.5f), kCardCornerRadius, edge);
-  painter.RoundRect(card.Inset(2.0f), kCardCornerRadius - 1.5f, paper);
+  // A see-through margin of two pixels all round: when the card is drawn
+  // turned, filtering softens its outline instead of cutting it at the
+  // picture's edge.
+  painter.RoundRect(card.Inset(2.0f), kCardCornerRadius, edge);
+  painter.RoundRect(card.Inset(3.5f), kCardCornerRadius - 1.5f, paper);
 }
 
 Platform::Result<Canvas> DrawCardFace(const FaceStyle& style, Suit suit, int rank) {

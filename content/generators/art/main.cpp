@@ -2,7 +2,8 @@
 // sprite sets. Run by the build; the project buys no art.
 //   fennic-artgen --out DIR
 // DIR receives front0 ... front3 (the card-face sets), backs (back0 ... back6)
-// and table0 ... table5 (each table background with its top bar).
+// table0 ... table5 (each table background with its top bar) and ui (buttons,
+// a panel and an empty card place, for nine-slicing).
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "content/generators/art/face_styles.h"
 #include "content/generators/art/sprite_sheet.h"
 #include "content/generators/art/tables.h"
+#include "content/generators/art/ui_sprites.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   }
   if (status) status = WriteBacks(out);
   if (status) status = WriteTables(out);
+  if (status) status = ArtGen::WriteSpriteSet(out, "ui", ArtGen::DrawUiSprites());
   if (!status) {
     std::fprintf(stderr, "fennic-artgen: %s\n", status.message().c_str());
     return 1;

@@ -11,7 +11,11 @@ namespace {
 
 // Sprites sit this many pixels apart; the gap repeats each sprite's edge so a
 // filtered (scaled) draw never blends in a neighbour or a dark fringe.
-constexpr int kGap = 2;
+// Positions are multiples of four, so the half and quarter copies the display
+// makes cut every sprite on whole pixels.
+constexpr int kGap = 4;
+
+int AlignUp(int v) { return (v + 3) & ~3; }
 constexpr int kMaxSheetWidth = 4096;
 
 struct Placed {
@@ -25,11 +29,11 @@ std::vector<Placed> PackShelves(const std::vector<NamedSprite>& sprites, int she
     const int w = sprite.canvas.Width(), h = sprite.canvas.Height();
     if (x + w + kGap > sheetWidth && x > kGap) {
       x = kGap;
-      y += shelf + kGap;
+      y = AlignUp(y + shelf + kGap);
       shelf = 0;
     }
     placed.push_back({x, y});
-    x += w + kGap;
+    x = AlignUp(x + w + kGap);
     shelf = std::max(shelf, h);
   }
   sheetHeight = y + shelf + kGap;
