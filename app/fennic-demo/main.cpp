@@ -1,7 +1,10 @@
-// fennic-demo: the platform on show. A table, a hand of cards from each face
-// set, a card turning over, wrapped text and a button, in a window or headless.
-//   fennic-demo [--headless] [--frames N] [--screenshot FILE]
-// Headless, it stops after N frames (default 60) and writes the screenshot.
+// fennic-demo: the platform on show, in a window or headless.
+//   fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]
+// The cards scene (the default): a table, a hand of cards from each face set,
+// a card turning over, wrapped text and a button. The panels scene: panels
+// on the four layers and a message box; headless, a tour taps through it.
+// Headless, it stops after N frames (default 60, the panels tour's length
+// for the panels scene) and writes the screenshot.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <string_view>
 
 #include "demo_scene.h"
+#include "panels_scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/sdl/display.h"
@@ -21,6 +25,7 @@ struct Options {
   bool headless = false;
   long frames = 0;  // 0: until the window closes (headless: 60)
   std::string screenshot;
+  bool panels = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -34,6 +39,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       if (end == nullptr || *end != '\0' || options.frames <= 0) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--scene" && i + 1 < argc) {
+      const std::string_view scene = argv[++i];
+      if (scene != "cards" && scene != "panels") return false;
+      options.panels = scene == "panels";
     } else {
       return false;
     }
@@ -55,10 +64,10 @@ std::filesystem::path SpritesFolder(const char* argv0) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE]\n");
+    std::fprintf(stderr, "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n");
     return 2;
   }
-  if (options.headless && options.frames == 0) options.frames = 60;
+  if (options.headless && options.frames == 0) options.frames = options.panels ? Demo::PanelsScene::TourFrames : 60;
 
   Platform::UiAssets assets;
   const std::filesystem::path sprites = SpritesFolder(argv[0]);
@@ -86,7 +95,15 @@ int main(int argc, char** argv) {
   }
   Platform::Engine engine(std::move(clock));
   (*display)->Attach(engine);
-  if (auto built = Demo::BuildDemoScene(assets); !built) {
+  std::unique_ptr<Demo::PanelsScene> panels;
+  if (options.panels) {
+    auto built = Demo::PanelsScene::Build(engine, assets, /*tour=*/options.headless);
+    if (!built) {
+      std::fprintf(stderr, "fennic-demo: %s\n", built.error().c_str());
+      return 1;
+    }
+    panels = std::move(*built);
+  } else if (auto built = Demo::BuildDemoScene(assets); !built) {
     std::fprintf(stderr, "fennic-demo: %s\n", built.message().c_str());
     return 1;
   }
@@ -99,6 +116,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  panels.reset();
   (*display)->Detach();
   return status;
 }
