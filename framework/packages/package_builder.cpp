@@ -113,18 +113,10 @@ Platform::Result<std::vector<std::string>> ListSourceFiles(const fs::path& folde
   return names;
 }
 
-Platform::Status CopyCheckedSettings(const fs::path& contentDir, const fs::path& shippedDir) {
-  const fs::path settingsFile = contentDir / "app" / "AppSettings.json";
-  const fs::path secretsFile = contentDir / "app" / "secrets.json";
-  auto secrets = LoadSecrets(secretsFile.string());
-  if (!secrets) return secrets.status();
-  for (const fs::path& source : {settingsFile, secretsFile}) {
-    auto bytes = ReadWholeFile(source, 1 << 20);
-    if (!bytes) return bytes.status();
-    auto written = WriteFileAtomically(shippedDir / "app" / source.filename(), *bytes);
-    if (!written) return written;
-  }
-  return Platform::Status::Ok();
+// The client refuses to start on broken settings; the build refuses first.
+Platform::Status CheckSettings(const fs::path& contentDir) {
+  auto secrets = LoadSecrets((contentDir / "app" / "secrets.json").string());
+  return secrets ? Platform::Status::Ok() : secrets.status();
 }
 
 }  // namespace
@@ -188,6 +180,8 @@ Platform::Result<PackReport> PackContent(const PackOptions& options) {
   }
   auto settings = LoadAppSettings((options.ContentDir / "app" / "AppSettings.json").string());
   if (!settings) return settings.status();
+  auto checked = CheckSettings(options.ContentDir);
+  if (!checked) return checked;
   auto list = LoadPackList(options.ContentDir / "packages" / "packages.json", settings->More);
   if (!list) return list.status();
 
@@ -220,8 +214,6 @@ Platform::Result<PackReport> PackContent(const PackOptions& options) {
     auto written = WriteFileAtomically(shippedRoot / StreamingAssetsDefine::BuildinFileManifestFile,
                                        WriteBuildinFileManifest(buildin));
     if (!written) return written;
-    auto copied = CopyCheckedSettings(options.ContentDir, options.ShippedDir);
-    if (!copied) return copied;
   }
   auto written = WriteFileAtomically(hostFolder / PackageLayout::VersionInfoTxt, WriteVersionBundle(versions));
   if (!written) return written;

@@ -1,13 +1,14 @@
 #include "framework/settings/app_configs.h"
 
-#include "framework/settings/shipped_folder.h"
+#include "platform/core/paths.h"
 
 namespace ClientFramework {
 
 Platform::Status AppConfigs::Init(bool isInternalTesting, EUrlMode urlMode) {
-  auto settings = LoadAppSettings(ShippedFolder::AppSettingsFile().string());
+  const auto appFolder = Platform::Paths::ContentPath() / "app";
+  auto settings = LoadAppSettings((appFolder / "AppSettings.json").string());
   if (!settings) return settings.status();
-  auto secrets = LoadSecrets(ShippedFolder::SecretsFile().string());
+  auto secrets = LoadSecrets((appFolder / "secrets.json").string());
   if (!secrets) return secrets.status();
   Set(isInternalTesting, urlMode, std::move(settings).value(), std::move(secrets).value());
   return Platform::Status::Ok();

@@ -20,8 +20,8 @@ class AppConfigs {
   static constexpr bool HallWithSmallGame = false;
   static constexpr SelfScreenOrientation ScreenOrientation = SelfScreenOrientation::Portrait;
 
-  // Stores the two build settings and loads AppSettings and the secrets from
-  // the shipped folder. A missing or malformed file is an error naming the
+  // Stores the two build settings and loads app/AppSettings.json and
+  // app/secrets.json from the shipped content folder (Platform::Paths). A missing or malformed file is an error naming the
   // file and the field; the previous values stay as they were.
   static Platform::Status Init(bool isInternalTesting, EUrlMode urlMode);
 

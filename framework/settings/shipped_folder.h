@@ -1,7 +1,8 @@
 #pragma once
-// The shipped content folder: what an installed client carries next to its
-// executable (the app settings and the built-in package copy). By default it
-// is "shipped" beside the executable's bin folder, as the build lays it out.
+// The shipped folder: the built-in package copy ("yoo" and its
+// BuildinFileManifest) that an installed client carries next to its
+// executable. By default it is "shipped" beside the executable's bin folder,
+// where the build's packing step puts it.
 
 #include <filesystem>
 
@@ -10,11 +11,9 @@ namespace ClientFramework {
 class ShippedFolder {
  public:
   static std::filesystem::path Path();
-  // Points the client at another shipped folder (tests, a relocated install).
+  // Points the client at another shipped folder (tests, a relocated
+  // install); an empty path goes back to the default.
   static void SetPath(std::filesystem::path path);
-
-  static std::filesystem::path AppSettingsFile() { return Path() / "app" / "AppSettings.json"; }
-  static std::filesystem::path SecretsFile() { return Path() / "app" / "secrets.json"; }
 };
 
 }  // namespace ClientFramework

@@ -56,8 +56,6 @@ TEST_F(PackageBuilderTest, WritesTheHostLayoutAndTheShippedCopy) {
   ASSERT_TRUE(buildin) << buildin.error();
   EXPECT_TRUE(buildin->Contains("HallPackage_Test", "layouts/Hall.json", hall->FileCRC32));
   EXPECT_EQ(TestSupport::ReadFile(shipped / "yoo/HallPackage_Test/layouts/Hall.json"), stored);
-  EXPECT_TRUE(fs::exists(shipped / "app/AppSettings.json"));
-  EXPECT_TRUE(fs::exists(shipped / "app/secrets.json"));
 }
 
 TEST_F(PackageBuilderTest, ANewVersionKeepsTheOldOneAndUnchangedFilesKeepTheirCrc) {

@@ -8,7 +8,7 @@
 #include "framework/settings/app_configs.h"
 #include "framework/settings/client_framework_config.h"
 #include "framework/settings/secrets.h"
-#include "framework/settings/shipped_folder.h"
+#include "platform/core/paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace ClientFramework {
@@ -106,7 +106,7 @@ TEST(AppConfigsTest, InitReadsTheShippedFolderAndKeepsOldValuesOnFailure) {
   TestSupport::TempFolder folder;
   folder.Write("app/AppSettings.json", TestSupport::ReadFile(RepoContent("app/AppSettings.json")));
   folder.Write("app/secrets.json", TestSupport::ReadFile(RepoContent("app/secrets.json")));
-  ShippedFolder::SetPath(folder.path());
+  Platform::Paths::SetContentPath(folder.path());
   ASSERT_TRUE(AppConfigs::Init(true, EUrlMode::Test).ok());
   EXPECT_TRUE(AppConfigs::IsInternalTesting());
   EXPECT_EQ(AppConfigs::UrlMode(), EUrlMode::Test);
@@ -121,7 +121,7 @@ TEST(AppConfigsTest, InitReadsTheShippedFolderAndKeepsOldValuesOnFailure) {
   ASSERT_FALSE(failed.ok());
   EXPECT_NE(failed.message().find("secrets.json: field \"PublicKey\": missing"), std::string::npos);
   EXPECT_TRUE(AppConfigs::IsInternalTesting());
-  ShippedFolder::SetPath({});
+  Platform::Paths::Reset();
 }
 
 TEST(NetStateTest, ReadsReachabilityOnEveryFourthCallOrWhenForced) {
