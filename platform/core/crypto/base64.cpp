@@ -18,9 +18,9 @@ bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 std::string Encode(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3), '\0');
   if (bytes.empty()) return out;
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   out.resize(static_cast<std::size_t>(written));
   return out;
 }
@@ -43,10 +43,11 @@ Result<std::string> Decode(std::string_view text) {
   if (compact.size() % 4 != 0 || padding > 2) return Result<std::string>::Fail("not Base64 text");
   std::string out(3 * (compact.size() / 4), '\0');
   if (compact.empty()) return out;
-  const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(compact.data()),
-                                      static_cast<int>(compact.size()));
-  if (written < 0 || static_cast<std::size_t>(written) != out.size()) return Result<std::string>::Fail("not Base64 text");
+  const int written =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                      reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
+  if (written < 0 || static_cast<std::size_t>(written) != out.size())
+    return Result<std::string>::Fail("not Base64 text");
   // EVP_DecodeBlock counts the bytes that "=" stands for; they are not data.
   out.resize(out.size() - padding);
   return out;

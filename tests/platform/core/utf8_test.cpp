@@ -22,7 +22,10 @@ TEST(Utf8Test, ValidAndIllFormedSequences) {
 }
 
 TEST(Utf8Test, RepairReplacesEachBadByte) {
-  EXPECT_EQ(Utf8::Repaired("a\xff" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Utf8::Repaired("a\xff"
+                           "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(Utf8::Repaired("\xe7\x89"), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(Utf8::Repaired("Zoë 牌"), "Zoë 牌");
 }
