@@ -49,3 +49,14 @@ function(fennic_add_leaf_folders root)
     add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
   endforeach()
 endfunction()
+
+# fennic_executable(NAME SOURCES ... LIBS ...)
+# An executable placed in build/<preset>/bin so scripts and tests find every
+# program in one folder.
+function(fennic_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
