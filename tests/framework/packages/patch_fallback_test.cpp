@@ -93,9 +93,12 @@ TEST_F(PatchFallbackTest, AManifestNamingPathsOutsideTheCacheIsNeverUsed) {
   }));
   EXPECT_EQ(hall->completions, 0);
   EXPECT_TRUE(capture.Contains("not a safe name"));
-  for (const auto& entry : fs::recursive_directory_iterator(data.path().parent_path())) {
+  for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
     EXPECT_NE(entry.path().filename(), "escape.txt") << entry.path();
   }
+  // Four levels up from any file of the cache.
+  fs::path above = data.path() / "packages/HallPackage_Test/files";
+  for (int level = 0; level < 5; ++level, above = above.parent_path()) EXPECT_FALSE(fs::exists(above / "escape.txt"));
 }
 
 TEST_F(PatchFallbackTest, AnInternalTestingBuildKeepsAskingTheMainServerWithBackoff) {
