@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "framework/packages/asset_package.h"
 #include "framework/packages/asset_packages.h"
@@ -31,11 +32,9 @@ ResourceDownloaderOperation::ResourceDownloaderOperation(AssetPackage& package, 
       _timeoutSeconds(timeoutSeconds),
       _self(std::make_shared<ResourceDownloaderOperation*>(this)) {
   // Files with the same content share one cache entry: fetch it once.
+  std::set<std::pair<std::uint32_t, std::uint64_t>> seen;
   for (PackageFile& file : files) {
-    const fs::path target = package.Cache().FilePath(file);
-    bool duplicate = false;
-    for (const PackageFile& kept : _files) duplicate = duplicate || package.Cache().FilePath(kept) == target;
-    if (duplicate) continue;
+    if (!seen.emplace(file.FileCRC32, file.FileSize).second) continue;
     _totalBytes += file.FileSize;
     _files.push_back(std::move(file));
   }
