@@ -75,6 +75,12 @@ AssetPackage* PatchQueue::FindOrCreate() {
 
 // ---------------------------------------------------------------------------
 
+PatchHostServer::~PatchHostServer() {
+  if (!_downloader) return;
+  _downloader->SetProgressCallback({});
+  _downloader->Abort("the patcher stopped");
+}
+
 bool PatchHostServer::WaitingForBackoff() {
   if (!_backingOff) return false;
   if (!_backoff.IsDue()) return true;

@@ -67,6 +67,9 @@ class PatchHostServer final : public PatchQueue {
  public:
   static constexpr int Error_Max = 2;
   using PatchQueue::PatchQueue;
+  // A download still running stops with the queue: its progress callback
+  // refers to this queue.
+  ~PatchHostServer() override;
 
  private:
   void Step() override;
