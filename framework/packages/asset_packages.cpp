@@ -14,6 +14,7 @@ struct ManagerState {
   Platform::Micros slice = 30'000;
   std::unique_ptr<Platform::HttpClient> http;
   std::map<std::string, std::unique_ptr<AssetPackage>, std::less<>> packages;
+  std::string resumeAt;  // the package the next frame's steps start with
 };
 
 ManagerState& State() {
@@ -44,9 +45,20 @@ void AssetPackages::Update() {
   ManagerState& state = State();
   if (!state.initialized) return;
   state.http->Poll();
-  // Every package gets a step each frame; the slice bounds the extra work
-  // an operation does within its step (file checks, loads).
-  for (auto& [name, package] : state.packages) package->UpdateOperations();
+  if (state.packages.empty()) return;
+  // Packages are stepped in turn until the slice is spent; the next frame
+  // goes on with the package after the last one stepped, so a slow package
+  // (a large shipped copy being checked) never starves the others.
+  const auto start = std::chrono::steady_clock::now();
+  auto it = state.packages.lower_bound(state.resumeAt);
+  for (std::size_t stepped = 0; stepped < state.packages.size(); ++stepped) {
+    if (it == state.packages.end()) it = state.packages.begin();
+    it->second->UpdateOperations();
+    ++it;
+    const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    if (spent.count() >= state.slice) break;
+  }
+  state.resumeAt = it == state.packages.end() ? std::string() : it->first;
 }
 
 AssetPackage* AssetPackages::CreatePackage(const std::string& packageName) {

@@ -15,14 +15,14 @@ namespace ClientFramework {
 
 class AssetPackages {
  public:
-  // Once at start. Operations advance at most `operationSlice` of real time
-  // per frame (one step of each always runs).
+  // Once at start. Each frame steps the packages' operations in turn until
+  // `operationSlice` of real time is spent (at least one package a frame).
   static void Initialize(Platform::Micros operationSlice = 30'000);
   static bool IsInitialized();
   // Destroys every package and the HTTP client (process end, tests).
   static void Destroy();
 
-  // Polls the HTTP client, then steps each package's operations.
+  // Polls the HTTP client, then steps the packages' operations.
   static void Update();
 
   // Null (and logged) for an unsafe name or a name already in use.
