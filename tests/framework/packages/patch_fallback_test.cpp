@@ -29,10 +29,13 @@ TEST_F(PatchFallbackTest, AnUnreachableServerSwitchesToTheBackupServer) {
   EXPECT_EQ(Platform::PlayerPrefs::GetString(ClientFrameworkConfig::ServerUrlKey), server->BaseUrl() + "/");
   EXPECT_EQ(PatchHostServerUrl::BackupAddressFileUrl(), server->BaseUrl() + "/content/Vellmar/game_url.txt");
   EXPECT_EQ(patcher->LastestVersion("HallPackage_Test"), "1");
-  // Host mode from the backup server: the shipped files need no download.
+  // Host mode from the backup server: the shipped files need no download,
+  // and a downloader with nothing to do reports no progress.
   auto hall = Patch("HallPackage_Test");
   ASSERT_TRUE(PatchAndWait(hall));
   EXPECT_TRUE(hall->success);
+  EXPECT_TRUE(hall->progress.empty());
+  EXPECT_EQ(AssetPackages::TryGetPackage("HallPackage_Test")->PlayMode(), EPlayMode::HostPlayMode);
 }
 
 TEST_F(PatchFallbackTest, NoServerAtAllStartsFromTheShippedCopy) {
