@@ -51,6 +51,34 @@ TEST_F(PatchFallbackTest, NoServerAtAllStartsFromTheShippedCopy) {
   EXPECT_EQ(Load("Languages", "HallPackage_Test"), "texts");
 }
 
+// A backup server whose own version file fails ends in the shipped copy,
+// not in a loop between the main and the backup server.
+TEST_F(PatchFallbackTest, ABackupServerThatFailsTooEndsOffline) {
+  Pack(kContent, "1", true);
+  TestSupport::TempFolder settings;
+  StartServer({"--settings", settings.Write("settings.json", R"({"BackupBundle": "http://127.0.0.1:1/content"})").string()});
+  Configure(kDeadServer, server->BaseUrl() + "/content/Vellmar/game_url.txt");
+  StartClient();
+  EXPECT_TRUE(PatchHostServerUrl::IsBackups);
+  EXPECT_EQ(patcher->PlayMode(), EPlayMode::OfflinePlayMode);
+  EXPECT_EQ(versionInfos, 1);
+}
+
+// A package the version file does not list has no published version: it is
+// taken from the shipped copy.
+TEST_F(PatchFallbackTest, APackageMissingFromTheVersionFileComesFromTheShippedCopy) {
+  Pack(kContent, "1", true);
+  Pack({{"PrePackage_Test", {{"GameEntry.json", "{}"}}}}, "2", false);  // the server lists only the pre package
+  StartServer();
+  Configure();
+  StartClient();
+  EXPECT_EQ(patcher->LastestVersion("HallPackage_Test"), "");
+  auto hall = Patch("HallPackage_Test");
+  ASSERT_TRUE(PatchAndWait(hall));
+  EXPECT_TRUE(hall->success);
+  EXPECT_EQ(AssetPackages::TryGetPackage("HallPackage_Test")->PlayMode(), EPlayMode::OfflinePlayMode);
+}
+
 // A backup address file naming a host off the allow-list is neither stored
 // nor used: the client goes offline instead of following it.
 TEST_F(PatchFallbackTest, ABackupFileOutsideTheAllowListIsRefused) {
