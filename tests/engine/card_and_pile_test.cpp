@@ -24,7 +24,7 @@ class CardAndPileTest : public ::testing::Test {
   void SetUp() override {
     table = std::make_unique<MiniTable>(MiniTableOptions{.deal = MiniTable::IdentityDeal(52)});
     table->logic->DeckSizeComponent = sizes;
-    table->Frames(1);
+    table->Open();
     table->logic->InitializeSpacesDictionary();
     // Every pile empty: the tests lay out their own piles.
     for (const Ref<Deck>& pile : table->logic->AllDeckArray) pile->Clear();

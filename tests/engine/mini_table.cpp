@@ -183,7 +183,11 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
   manager->SetLayers(cardLayer, winLayer);
   logic->GameManagerComponent = manager;
   logic->InitializeSpacesDictionary();
+}
+
+void MiniTable::Open() {
   root->SetActive(true);
+  Frames(1);
 }
 
 MiniTable::~MiniTable() {

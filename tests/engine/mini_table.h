@@ -38,8 +38,8 @@ class MiniCardLogic final : public CardLogic {
   explicit MiniCardLogic(int cardNums = 52) : _cardNums(cardNums) {}
 
   int CardNums() const override { return _cardNums; }
-  void SubscribeEvents() override { ++Subscribed; }
-  void UnsubscribeEvents() override { --Subscribed; }
+  void SubscribeEvents() override { ++Subscriptions; }
+  void UnsubscribeEvents() override { --Subscriptions; }
   void OnNewGameStart() override {}
   Platform::Status GenerateRandomCardNums() override;
   void InitDeckCards() override;
@@ -53,7 +53,8 @@ class MiniCardLogic final : public CardLogic {
   // A deal from outside instead of a random one, when set.
   std::vector<int> OutsideDeal;
   bool UseOutsideDeal = false;
-  int Subscribed = 0;
+  // Event hooks subscribed and not yet unsubscribed, over every table.
+  static inline int Subscriptions = 0;
 
  private:
   int _cardNums;
@@ -75,7 +76,8 @@ struct MiniTableOptions {
   std::vector<int> deal;
 };
 
-// The whole table, awake and dealt after the first frame.
+// The whole table, built inactive so its parts can be wired first; Open
+// wakes it and runs the first frame, which deals.
 class MiniTable {
  public:
   explicit MiniTable(MiniTableOptions options = {});
@@ -83,6 +85,7 @@ class MiniTable {
   MiniTable(const MiniTable&) = delete;
   MiniTable& operator=(const MiniTable&) = delete;
 
+  void Open();
   void Frames(int count) { engine->RunFrames(count); }
   // Runs whole seconds of frames at the current target rate.
   void Seconds(int seconds);
