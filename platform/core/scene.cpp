@@ -272,7 +272,7 @@ void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
 bool IsActiveOwner(const Object& owner) {
   if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) return object->activeInHierarchy();
   if (const auto* component = dynamic_cast<const Component*>(&owner))
-    return component->sceneObject().activeInHierarchy();
+    return component->IsAttached() && component->sceneObject().activeInHierarchy();
   return true;
 }
 

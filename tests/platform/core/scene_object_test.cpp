@@ -146,6 +146,22 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
 }
 
+TEST_F(LifecycleTest, ADestroyedObjectFinishesItsFrameAndOneNeverAwakeGetsNoOnDestroy) {
+  SceneObject& object = SceneObject::Create("A");
+  object.AddComponent<Recorder>("a");
+  Destroy(&object);
+  Destroy(&object);  // twice is once
+  Frames(1);
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable",
+                           "a.OnDestroy"}));
+  SceneObject& inactive = SceneObject::Create("B");
+  inactive.SetActive(false);
+  inactive.AddComponent<Recorder>("b");
+  Destroy(&inactive);
+  Frames(1);
+  EXPECT_TRUE(Take().empty());  // never awake, so no OnDestroy either
+}
+
 TEST_F(LifecycleTest, TheEngineClosingDestroysEverything) {
   SceneObject::Create("A").AddComponent<Recorder>("a");
   Take();
