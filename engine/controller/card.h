@@ -14,16 +14,22 @@
 #include <string_view>
 
 #include "platform/core/component.h"
+#include "platform/core/event_system.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/ui/image.h"
 
 namespace Tessary::Controller {
 
 class CardLogic;
 class Deck;
 
-class Card : public Platform::Behaviour {
+class Card : public Platform::Behaviour,
+             public Platform::IBeginDragHandler,
+             public Platform::IDragHandler,
+             public Platform::IEndDragHandler,
+             public Platform::IPointerClickHandler {
  public:
   // Suit index 0-3.
   std::int32_t CardType = 0;
@@ -39,6 +45,8 @@ class Card : public Platform::Behaviour {
   // Drawing-order index among the siblings, remembered when a drag begins.
   std::int32_t IndexZ = 0;
   Platform::Ref<CardLogic> CardLogicComponent;
+  // Shows the face or the back.
+  Platform::Ref<Platform::Image> BackgroundImage;
   // The inner child rectangle; layout code sets its size.
   Platform::Ref<Platform::SceneObject> CardChildRect;
   // Set once this card object earned the score for reaching a tableau
@@ -55,6 +63,16 @@ class Card : public Platform::Behaviour {
   // From drag start until the drop has been fully processed.
   bool IsDragging() const { return _isDragging; }
 
+  // Picks the card (and the run above it) up and raises it to the front.
+  void OnBeginDrag(Platform::PointerEventData& event) override;
+  // Moves the picked-up run with the pointer; the first drag event of a
+  // gesture only records where the pointer is.
+  void OnDrag(Platform::PointerEventData& event) override;
+  // Puts the card back in the drawing order and hands the drop to the rules
+  // object; the card stays dragging until the drop has been processed.
+  void OnEndDrag(Platform::PointerEventData& event) override;
+  // A tap, by the kind of the card's pile: place it, or draw from the stock.
+  void OnPointerClick(Platform::PointerEventData& event) override;
   // Stores the current drawing-order index in IndexZ.
   virtual void CalculateCardSiblingIndex();
   // Sets the numbering fields and the initial face by the variant's rules
@@ -62,6 +80,8 @@ class Card : public Platform::Behaviour {
   virtual void InitWithNumber(int cardNum) = 0;
   // What a tap on a card in a playing pile does.
   virtual void OnTapToPlace() = 0;
+  // A tap on a card that lies in the stock.
+  virtual void OnTapToPack(Platform::PointerEventData& event);
 
   // The suit word ("spade", "heart", "club", "diamond"); "" outside 0-3.
   std::string_view GetTypeName() const;
@@ -74,9 +94,8 @@ class Card : public Platform::Behaviour {
   void SetPosition(Platform::Vector3 world);
   void SetBackgroundColor(Platform::Color color);
 
-  // What the card's image shows: the sprite ("" for none) and its tint.
-  const std::string& ShownSprite() const { return _shownSprite; }
-  Platform::Color Tint() const { return _tint; }
+  // The image name the card shows now (what SetBackgroundImg was last given).
+  const std::string& ShownImageName() const { return _shownImageName; }
 
   void Start() override { CalculateCardSiblingIndex(); }
 
@@ -85,14 +104,14 @@ class Card : public Platform::Behaviour {
   void SetNumbering(int cardNum);
 
  private:
-  Platform::Routine EndDrag();
+  Platform::Routine Drop();
+  bool AutoCompleteRunning() const;
 
   Platform::Vector3 _lastMousePosition;
   Platform::Vector3 _newPosition;
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
-  std::string _shownSprite;
-  Platform::Color _tint = Platform::Color::White();
+  std::string _shownImageName;
 };
 
 }  // namespace Tessary::Controller

@@ -39,6 +39,11 @@ int VisibleCardsOf(DeckType type, int count) {
 
 }  // namespace
 
+void Deck::OnPointerClick(Platform::PointerEventData&) {
+  CardLogic* logic = CardLogicComponent.Get();
+  if (Type == DeckType::DECK_TYPE_PACK && logic != nullptr) logic->OnClickPack();
+}
+
 void Deck::UpdateCardsActiveStatus() {
   const int count = CardsCount();
   const int firstShown = count - VisibleCardsOf(Type, count);

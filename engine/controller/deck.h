@@ -9,6 +9,7 @@
 
 #include "engine/model/deck_type.h"
 #include "platform/core/component.h"
+#include "platform/core/event_system.h"
 #include "platform/core/object.h"
 
 namespace Tessary::Controller {
@@ -16,7 +17,7 @@ namespace Tessary::Controller {
 class Card;
 class CardLogic;
 
-class Deck : public Platform::Behaviour {
+class Deck : public Platform::Behaviour, public Platform::IPointerClickHandler {
  public:
   Platform::Ref<CardLogic> CardLogicComponent;
   // The pile's index in the table's list of all piles: its identity in undo
@@ -28,6 +29,8 @@ class Deck : public Platform::Behaviour {
   bool HasCards() const { return !CardsArray.empty(); }
   int CardsCount() const { return static_cast<int>(CardsArray.size()); }
 
+  // A tap on the pile itself: the stock draws (or recycles the waste).
+  void OnPointerClick(Platform::PointerEventData& event) override;
   // Lays the cards out (positions, faces, draggability). firstTime is true
   // right after a fresh deal, when face-down cards are set up.
   virtual void UpdateCardsPosition(bool firstTime) = 0;

@@ -4,13 +4,13 @@
 
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
-#include "engine/controller/table_animation.h"
 #include "engine/controller/table_hall.h"
 #include "framework/uni_event.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/core/tweens.h"
 
 namespace Tessary::Controller {
 
@@ -31,6 +31,10 @@ std::string TwoDigits(int value) {
 // Ties go to the even neighbour, as the end window's count-ups round.
 int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+void Show(const Platform::Ref<Platform::Text>& label, std::string text) {
+  if (Platform::Text* shown = label.Get()) shown->SetText(std::move(text));
+}
+
 }  // namespace
 
 bool GameManager::HasMatchEnded() const {
@@ -43,6 +47,17 @@ void GameManager::SetCardLogic(CardLogic& cardLogic) { _cardLogic = cardLogic; }
 void GameManager::SetLayers(Platform::SceneObject* cardLayer, Platform::SceneObject* winLayer) {
   _cardLayer = cardLayer;
   _winLayer = winLayer;
+}
+
+void GameManager::SetTableLabels(Platform::Text* time, Platform::Text* score) {
+  _timeLabel = time;
+  _scoreLabel = score;
+}
+
+void GameManager::SetWinLabels(Platform::Text* time, Platform::Text* score, Platform::Text* total) {
+  _timeWinLabel = time;
+  _scoreWinLabel = score;
+  _totalScoreLabel = total;
 }
 
 void GameManager::SetWinIcons(Platform::SceneObject* score, Platform::SceneObject* time, Platform::SceneObject* total) {
@@ -59,8 +74,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::InitializeGame() {
-  // In instant mode the runner's clock decides what a frame is worth.
-  if (!TableAnimation::Instant()) Platform::Time::SetTargetFrameRate(TargetFrameRate);
+  Platform::Time::SetTargetFrameRate(TargetFrameRate);
   _undoPerformComponent->Initialize();
   _soundEnable = true;
   _autoCompleteEnable = true;
@@ -94,10 +108,10 @@ void GameManager::InitMenuView(bool isLoadGame) {
 }
 
 void GameManager::SetTimeLabel(int seconds) {
-  _timeLabel.SetText(TwoDigits((seconds % 3600) / 60) + ":" + TwoDigits(seconds % 60));
+  Show(_timeLabel, TwoDigits((seconds % 3600) / 60) + ":" + TwoDigits(seconds % 60));
 }
 
-void GameManager::ShowScore() { _scoreLabel.SetText(std::to_string(_scoreCount)); }
+void GameManager::ShowScore() { Show(_scoreLabel, std::to_string(_scoreCount)); }
 
 void GameManager::StartTimer() {
   if (_timeRoutine.IsRunning() || HasMatchEnded()) return;
@@ -126,7 +140,7 @@ Platform::Routine GameManager::TimeRoutine() {
 void GameManager::ClockTick() {
   if (!TableHall::Config().NoviceGuide() && !isGamePaused) --_timeCount;
   if (!isTimerTextColorChangedToRed && _timeCount <= RedTimeThreshold) {
-    _timeLabel.SetColor(redTextColor);
+    if (Platform::Text* label = _timeLabel.Get()) label->SetColor(redTextColor);
     isTimerTextColorChangedToRed = true;
   }
   SetTimeLabel(_timeCount);
@@ -179,47 +193,33 @@ void GameManager::HasWinGame() {
 int GameManager::PlayWinLayerAnimation() {
   const int timeScore = _timeCount * TableHall::Config().ScoreAmountPerSecondsLeft();
   const int total = timeScore + _scoreCount;
-  StartRoutine(PulseIcon(_winLayerScoreIcon, 0.5));
-  StartRoutine(PulseIcon(_winLayerTimeIcon, 0.75));
-  StartRoutine(PulseIcon(_winTotalIcon, 1.0));
-  StartRoutine(CountUp(&_scoreWinLabel, _scoreCount, 0.75));
-  StartRoutine(CountUp(&_timeWinLabel, timeScore, 1.0));
-  StartRoutine(CountUp(&_totalScoreLabel, total, 1.5));
+  PulseIcon(_winLayerScoreIcon, 0.5);
+  PulseIcon(_winLayerTimeIcon, 0.75);
+  PulseIcon(_winTotalIcon, 1.0);
+  CountUp(_scoreWinLabel, _scoreCount, 0.75);
+  CountUp(_timeWinLabel, timeScore, 1.0);
+  CountUp(_totalScoreLabel, total, 1.5);
   return total;
 }
 
-Platform::Routine GameManager::CountUp(TableLabel* label, int target, double seconds) {
-  const Platform::Micros start = Platform::Time::NowMicros();
-  const auto duration = static_cast<double>(Platform::SecondsToMicros(seconds));
-  label->SetText("0");
-  while (!TableAnimation::Instant()) {
-    Platform::NextFrame frame;
-    co_await frame;
-    const double progress = static_cast<double>(Platform::Time::NowMicros() - start) / duration;
-    if (progress >= 1.0) break;
-    label->SetText(std::to_string(RoundHalfToEven(target * progress)));
-  }
-  label->SetText(std::to_string(target));
+void GameManager::CountUp(const Platform::Ref<Platform::Text>& label, int target, double seconds) {
+  Platform::Text* text = label.Get();
+  if (text == nullptr) return;
+  text->SetText("0");
+  Platform::ValueTo(0.0f, static_cast<float>(target), seconds,
+                    [label](float value) { Show(label, std::to_string(RoundHalfToEven(value))); })
+      .SetTarget(*text)
+      .OnComplete([label, target] { Show(label, std::to_string(target)); });
 }
 
-Platform::Routine GameManager::PulseIcon(Platform::Ref<Platform::SceneObject> icon, double delay) {
-  // Up to 1.35 in 0.25 s and back to 1 in 0.25 s.
-  constexpr float kPeak = 1.35f;
-  constexpr double kHalf = 0.25;
-  Platform::Routine wait = TableAnimation::Wait(delay);
-  co_await std::move(wait);
-  const Platform::Micros start = Platform::Time::NowMicros();
-  const auto half = static_cast<double>(Platform::SecondsToMicros(kHalf));
-  while (icon && !TableAnimation::Instant()) {
-    const double elapsed = static_cast<double>(Platform::Time::NowMicros() - start) / half;
-    if (elapsed >= 2.0) break;
-    const float up = static_cast<float>(elapsed <= 1.0 ? elapsed : 2.0 - elapsed);
-    const float scale = 1.0f + (kPeak - 1.0f) * up;
-    icon->transform().SetLocalScale({scale, scale, scale});
-    Platform::NextFrame frame;
-    co_await frame;
-  }
-  if (icon) icon->transform().SetLocalScale(Platform::Vector3::One());
+void GameManager::PulseIcon(const Platform::Ref<Platform::SceneObject>& icon, double delay) {
+  Platform::SceneObject* object = icon.Get();
+  if (object == nullptr) return;
+  Platform::NewSequence()
+      .AppendInterval(delay)
+      .Append(Platform::ScaleTo(*object, 1.35f, 0.25))
+      .Append(Platform::ScaleTo(*object, 1.0f, 0.25))
+      .SetTarget(*object);
 }
 
 void GameManager::BackToHall() {

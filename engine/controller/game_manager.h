@@ -16,13 +16,13 @@
 #include "engine/controller/service_link.h"
 #include "engine/controller/table_audio.h"
 #include "engine/controller/table_hints.h"
-#include "engine/controller/table_label.h"
 #include "engine/controller/table_orientation.h"
 #include "engine/controller/table_undo.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/ui/text.h"
 
 namespace Tessary::Controller {
 
@@ -48,12 +48,6 @@ class GameManager : public Platform::Behaviour {
   bool HasMatchEnded() const;
   // The total the last end of match computed: score plus the time bonus.
   int LastTotal() const { return _lastTotal; }
-
-  const TableLabel& TimeLabel() const { return _timeLabel; }
-  const TableLabel& ScoreLabel() const { return _scoreLabel; }
-  const TableLabel& TimeWinLabel() const { return _timeWinLabel; }
-  const TableLabel& ScoreWinLabel() const { return _scoreWinLabel; }
-  const TableLabel& TotalScoreLabel() const { return _totalScoreLabel; }
 
   // Run when the controller is created: the frame rate, the undo stack,
   // the switches, the rules object's event hooks, the sound player.
@@ -104,6 +98,10 @@ class GameManager : public Platform::Behaviour {
   void SetAutoComplete(ServiceLink<IAutoCompleteManager> autoComplete) { _autoCompleteComponent = autoComplete; }
   void SetOrientationManager(ServiceLink<IOrientationManager> orientation) { _orientationManager = orientation; }
   void SetLayers(Platform::SceneObject* cardLayer, Platform::SceneObject* winLayer);
+  // The clock and score on the table.
+  void SetTableLabels(Platform::Text* time, Platform::Text* score);
+  // The end window's time bonus, score and total lines with their icons.
+  void SetWinLabels(Platform::Text* time, Platform::Text* score, Platform::Text* total);
   void SetWinIcons(Platform::SceneObject* score, Platform::SceneObject* time, Platform::SceneObject* total);
 
  protected:
@@ -116,11 +114,11 @@ class GameManager : public Platform::Behaviour {
   ServiceLink<IOrientationManager> _orientationManager;
   Platform::Ref<Platform::SceneObject> _cardLayer;  // the playing surface; hidden at the end
   Platform::Ref<Platform::SceneObject> _winLayer;   // the end window; shown at the end
-  TableLabel _timeLabel;
-  TableLabel _scoreLabel;
-  TableLabel _timeWinLabel;
-  TableLabel _scoreWinLabel;
-  TableLabel _totalScoreLabel;
+  Platform::Ref<Platform::Text> _timeLabel;
+  Platform::Ref<Platform::Text> _scoreLabel;
+  Platform::Ref<Platform::Text> _timeWinLabel;
+  Platform::Ref<Platform::Text> _scoreWinLabel;
+  Platform::Ref<Platform::Text> _totalScoreLabel;
   int _timeCount = DefaultTimeCount;
   int _stepCount = 0;
   int _scoreCount = 0;
@@ -140,8 +138,8 @@ class GameManager : public Platform::Behaviour {
 
  private:
   Platform::Routine TimeRoutine();
-  Platform::Routine CountUp(TableLabel* label, int target, double seconds);
-  Platform::Routine PulseIcon(Platform::Ref<Platform::SceneObject> icon, double delay);
+  void CountUp(const Platform::Ref<Platform::Text>& label, int target, double seconds);
+  void PulseIcon(const Platform::Ref<Platform::SceneObject>& icon, double delay);
   void ClockTick();
   void ShowScore();
   // Focus lost or app paused (true), or back (false).

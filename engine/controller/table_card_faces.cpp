@@ -3,16 +3,16 @@
 namespace Tessary::Controller {
 namespace {
 
-class NamedFaces final : public ICardShirtManager {
+class NoFaces final : public ICardShirtManager {
  public:
-  std::string FindCardSpriteByName(std::string_view spriteName) const override { return std::string(spriteName); }
+  Platform::SpritePtr FindCardSpriteByName(std::string_view) const override { return nullptr; }
   std::string CurrentSelectedFrontName() const override { return "front0"; }
 };
 
 }  // namespace
 
 ICardShirtManager& ICardShirtManager::Default() {
-  static NamedFaces faces;
+  static NoFaces faces;
   return faces;
 }
 

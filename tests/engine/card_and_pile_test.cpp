@@ -67,29 +67,40 @@ TEST_F(CardAndPileTest, ImageNamesFollowFaceSuitAndRank) {
   EXPECT_EQ(kingOfDiamonds.GetTypeName(), "");
 }
 
-class PrefixedFaces final : public Platform::Object, public ICardShirtManager {
+// A face set holding every face and no back.
+class FacesWithoutBack final : public Platform::Object, public ICardShirtManager {
  public:
-  std::string FindCardSpriteByName(std::string_view name) const override {
-    return name == "card_back" ? "" : "front2/" + std::string(name);
+  Platform::SpritePtr FindCardSpriteByName(std::string_view name) const override {
+    if (name == "card_back") return nullptr;
+    return std::make_shared<Platform::Sprite>(Platform::Sprite{.name = std::string(name), .setName = "front2"});
   }
   std::string CurrentSelectedFrontName() const override { return "front2"; }
 };
 
+std::string ShownSprite(const Card& card) {
+  const Platform::SpritePtr& sprite = card.BackgroundImage->sprite();
+  return sprite ? sprite->Reference() : "";
+}
+
 TEST_F(CardAndPileTest, TheCardThemeServicePicksTheSprite) {
   MiniCard& card = CardShowing(13);
-  EXPECT_EQ(card.ShownSprite(), "card_back");  // the default face set names sprites after their images
+  EXPECT_EQ(card.ShownImageName(), "card_back");
+  EXPECT_EQ(ShownSprite(card), "");  // no theme service: no sprite
   {
-    PrefixedFaces faces;
+    FacesWithoutBack faces;
     CardShirt::Install(faces);
     card.CardStatus = 1;
     card.UpdateCardImg();
-    EXPECT_EQ(card.ShownSprite(), "front2/heart1");
+    EXPECT_EQ(ShownSprite(card), "front2/heart1");
     card.RestoreBackView();
     EXPECT_EQ(card.CardStatus, 0);
-    EXPECT_EQ(card.ShownSprite(), "");  // the set has no such sprite: no image
+    EXPECT_EQ(card.ShownImageName(), "card_back");
+    EXPECT_EQ(ShownSprite(card), "");  // the set has no such sprite: no image
+    card.CardStatus = 1;
   }
-  card.UpdateCardImg();  // the theme service is gone: back to the default
-  EXPECT_EQ(card.ShownSprite(), "card_back");
+  card.UpdateCardImg();  // the theme service is gone
+  EXPECT_EQ(card.ShownImageName(), "heart1");
+  EXPECT_EQ(ShownSprite(card), "");
 }
 
 TEST_F(CardAndPileTest, PopFromCardTakesTheRunBottomFirst) {
@@ -138,7 +149,7 @@ TEST_F(CardAndPileTest, RestoreInitialStateTurnsCardsDownAndKeepsTheirPile) {
   pile.RestoreInitialState();
   EXPECT_FALSE(pile.HasCards());
   EXPECT_EQ(c[0]->CardStatus, 0);
-  EXPECT_EQ(c[1]->ShownSprite(), "card_back");
+  EXPECT_EQ(c[1]->ShownImageName(), "card_back");
   EXPECT_EQ(c[1]->GetDeck(), &pile);
 
   pile.PushCardArray(CardRun({c[0], c[1]}), true, 1);

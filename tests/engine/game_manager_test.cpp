@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/table_animation.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "tests/engine/mini_table.h"
@@ -52,8 +51,8 @@ TEST_F(GameManagerTest, OpeningDealsShowsTheClockAndLeavesItStopped) {
   EXPECT_EQ(undo.Initialized, 1);
   EXPECT_EQ(MiniCardLogic::Subscriptions, 1);
   EXPECT_TRUE(table->logic->IsGameStarted);
-  EXPECT_EQ(manager().TimeLabel().text(), "05:00");
-  EXPECT_EQ(manager().ScoreLabel().text(), "0");
+  EXPECT_EQ(table->timeLabel->text(), "05:00");
+  EXPECT_EQ(table->scoreLabel->text(), "0");
   table->Seconds(3);
   EXPECT_FALSE(manager().IsTimerRunning());
   EXPECT_EQ(manager().TimeCount(), 300);
@@ -72,7 +71,7 @@ TEST_F(GameManagerTest, TheFirstStepStartsTheClockOnceAndItTicksEverySecond) {
   EXPECT_EQ(manager().TimeCount(), 299);
   table->Seconds(10);
   EXPECT_EQ(manager().TimeCount(), 289);
-  EXPECT_EQ(manager().TimeLabel().text(), "04:49");
+  EXPECT_EQ(table->timeLabel->text(), "04:49");
 }
 
 TEST_F(GameManagerTest, TheClockLabelFormatsMinutesAndSecondsOfTheHour) {
@@ -84,24 +83,24 @@ TEST_F(GameManagerTest, TheClockLabelFormatsMinutesAndSecondsOfTheHour) {
   for (const Case& c : {Case{300, "05:00"}, Case{3600, "00:00"}, Case{59, "00:59"}, Case{0, "00:00"},
                         Case{3725, "02:05"}, Case{180, "03:00"}}) {
     manager().SetTimeLabel(c.seconds);
-    EXPECT_EQ(manager().TimeLabel().text(), c.shown) << c.seconds;
+    EXPECT_EQ(table->timeLabel->text(), c.shown) << c.seconds;
   }
 }
 
 TEST_F(GameManagerTest, TheClockTurnsRedAtThirtySecondsAndStaysRed) {
   Open();
   table->manager->SetClock(32);
-  const Platform::Color normal = manager().TimeLabel().color();
+  const Platform::Color normal = table->timeLabel->color();
   manager().StartTimer();
   table->Seconds(1);
   EXPECT_EQ(manager().TimeCount(), 31);
-  EXPECT_EQ(manager().TimeLabel().color(), normal);
+  EXPECT_EQ(table->timeLabel->color(), normal);
   table->Seconds(1);
   EXPECT_EQ(manager().TimeCount(), 30);
   const Platform::Color red{0.7764706f, 0.1882353f, 0.25490198f, 1.0f};
-  EXPECT_EQ(manager().TimeLabel().color(), red);
+  EXPECT_EQ(table->timeLabel->color(), red);
   table->Seconds(5);
-  EXPECT_EQ(manager().TimeLabel().color(), red);
+  EXPECT_EQ(table->timeLabel->color(), red);
 }
 
 TEST_F(GameManagerTest, RunningOutOfTimeEndsTheMatchWithNoTimeBonus) {
@@ -113,7 +112,7 @@ TEST_F(GameManagerTest, RunningOutOfTimeEndsTheMatchWithNoTimeBonus) {
   manager().StartTimer();
   table->Seconds(3);
   EXPECT_EQ(manager().TimeCount(), 0);
-  EXPECT_EQ(manager().TimeLabel().text(), "00:00");
+  EXPECT_EQ(table->timeLabel->text(), "00:00");
   EXPECT_TRUE(manager().HasMatchEnded());
   EXPECT_FALSE(manager().IsTimerRunning());
   EXPECT_EQ(events.Raised, (std::vector<std::string>{"submit 140"}));
@@ -150,25 +149,42 @@ TEST_F(GameManagerTest, TheEndWindowCountsUpToTheExactValues) {
   table->manager->SetClock(100);
   table->manager->AddScoreValue(250);
   manager().HasWinGame();
-  EXPECT_EQ(manager().TotalScoreLabel().text(), "0");
-  table->Frames(150);  // half a second: the score is two thirds up, the time bonus half
-  EXPECT_EQ(manager().ScoreWinLabel().text(), "167");
-  EXPECT_EQ(manager().TimeWinLabel().text(), "100");
-  table->Frames(300);
-  EXPECT_EQ(manager().ScoreWinLabel().text(), "250");
-  EXPECT_EQ(manager().TimeWinLabel().text(), "200");
-  EXPECT_EQ(manager().TotalScoreLabel().text(), "450");
+  EXPECT_EQ(table->totalScoreLabel->text(), "0");
+  table->Frames(150);  // half a second: every line is on its way
+  const int score = std::stoi(table->scoreWinLabel->text());
+  const int bonus = std::stoi(table->timeWinLabel->text());
+  EXPECT_GT(score, 0);
+  EXPECT_LT(score, 250);
+  EXPECT_GT(bonus, 0);
+  EXPECT_LT(bonus, 200);
+  table->Frames(75);  // 0.75 s: the score line is done, the others are not
+  EXPECT_EQ(table->scoreWinLabel->text(), "250");
+  EXPECT_NE(table->totalScoreLabel->text(), "450");
+  table->Frames(225);
+  EXPECT_EQ(table->timeWinLabel->text(), "200");
+  EXPECT_EQ(table->totalScoreLabel->text(), "450");
 }
 
-TEST_F(GameManagerTest, InstantModeCompletesTheEndWindowInTheSameFrame) {
-  TableAnimation::SetInstant(true);
+TEST_F(GameManagerTest, TheEndWindowIconsPulseAfterTheirDelay) {
   Open();
+  manager().HasWinGame();
+  table->Frames(149);  // just before 0.5 s
+  EXPECT_EQ(table->scoreIcon->transform().localScale(), Platform::Vector3::One());
+  table->Frames(76);  // 0.75 s: a quarter of a second into the pulse, at its peak
+  EXPECT_NEAR(table->scoreIcon->transform().localScale().x, 1.35f, 0.01f);
+  table->Frames(76);
+  EXPECT_FLOAT_EQ(table->scoreIcon->transform().localScale().x, 1.0f);
+}
+
+TEST_F(GameManagerTest, InstantTweensCompleteTheEndWindowInOneFrame) {
+  Open();
+  table->engine->tweens().SetCompleteInstantly(true);
   table->manager->AddScoreValue(35);
   manager().HasWinGame();
-  TableAnimation::SetInstant(false);
-  EXPECT_EQ(manager().ScoreWinLabel().text(), "35");
-  EXPECT_EQ(manager().TimeWinLabel().text(), "600");
-  EXPECT_EQ(manager().TotalScoreLabel().text(), "635");
+  table->Frames(1);
+  EXPECT_EQ(table->scoreWinLabel->text(), "35");
+  EXPECT_EQ(table->timeWinLabel->text(), "600");
+  EXPECT_EQ(table->totalScoreLabel->text(), "635");
 }
 
 TEST_F(GameManagerTest, AMatchEndsOnceWhateverEndsItTogether) {
@@ -251,7 +267,7 @@ TEST_F(GameManagerTest, TheScoreNeverGoesBelowZeroAndTheHallKeepsEachValue) {
   manager().AddScoreValue(10);
   manager().AddScoreValue(-100);
   EXPECT_EQ(manager().ScoreCount(), 0);
-  EXPECT_EQ(manager().ScoreLabel().text(), "0");
+  EXPECT_EQ(table->scoreLabel->text(), "0");
   manager().AddScoreValue(20);
   EXPECT_EQ(hall.Scores, (std::vector<int>{10, 0, 20}));
 }
@@ -303,8 +319,8 @@ TEST_F(GameManagerTest, SwitchesReachTheirServices) {
   EXPECT_FALSE(table->logic->HighlightDraggable);
   manager().OnClickHighlightDraggableSwitch();
   Card& buried = *table->columns[2]->CardsArray[0];
-  EXPECT_EQ(buried.Tint(), Platform::Color::Black());
-  EXPECT_EQ(table->columns[2]->GetTopCard()->Tint(), Platform::Color::White());
+  EXPECT_EQ(buried.BackgroundImage->color(), Platform::Color::Black());
+  EXPECT_EQ(table->columns[2]->GetTopCard()->BackgroundImage->color(), Platform::Color::White());
 }
 
 TEST_F(GameManagerTest, ClosingTheTableUnhooksItsListeners) {

@@ -5,6 +5,7 @@
 #include "framework/uni_event.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/ui/image.h"
 
 namespace Tessary::Controller::Testing {
 
@@ -108,6 +109,10 @@ bool MiniCardLogic::Move(Deck& from, int count, Deck& to) {
 }
 
 Platform::Routine MiniCardLogic::OnDragEnd(Ref<Card> card) {
+  for (int i = 0; i < DropDelayFrames; ++i) {
+    Platform::NextFrame frame;
+    co_await frame;
+  }
   Card* dragged = card.Get();
   Deck* from = dragged != nullptr ? dragged->GetDeck() : nullptr;
   if (from == nullptr) co_return;
@@ -137,7 +142,31 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
   cardLayer = &SceneObject::Create("Cards", root);
   winLayer = &SceneObject::Create("Win", root);
   winLayer->SetActive(false);
+  auto makeLabel = [](const char* name, SceneObject* parent) {
+    return &SceneObject::Create(name, parent).AddComponent<Platform::Text>();
+  };
+  timeLabel = makeLabel("Time", root);
+  scoreLabel = makeLabel("Score", root);
+  timeWinLabel = makeLabel("TimeBonus", winLayer);
+  scoreWinLabel = makeLabel("WinScore", winLayer);
+  totalScoreLabel = makeLabel("Total", winLayer);
+  scoreIcon = &SceneObject::Create("ScoreIcon", winLayer);
 
+  auto makePile = [&](const std::string& name, Vector3 position) {
+    SceneObject& object = SceneObject::Create(name, cardLayer);
+    object.transform().SetSizeDelta(kCardSize);
+    object.transform().SetPosition(position);
+    object.AddComponent<Platform::Image>();
+    return &object.AddComponent<MiniDeck>();
+  };
+  for (int i = 0; i < 4; ++i)
+    foundations.push_back(makePile("Ace" + std::to_string(i), {200.0f + 200.0f * static_cast<float>(i), 2000.0f}));
+  for (int i = 0; i < options.columns; ++i)
+    columns.push_back(makePile("Column" + std::to_string(i), {200.0f + 200.0f * static_cast<float>(i), 1600.0f}));
+  waste = makePile("Waste", {900.0f, 2000.0f});
+  stock = makePile("Stock", {1100.0f, 2000.0f});
+
+  // The cards live under the rules object, drawn in front of the piles.
   SceneObject& rules = SceneObject::Create("Rules", cardLayer);
   logic = &rules.AddComponent<MiniCardLogic>(options.cardNums);
   if (!options.deal.empty()) {
@@ -150,37 +179,30 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
         {DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_CLOSED, DeckSpaceDividerType::Height, 8.0f},
         {DeckSpacesTypes::DECK_SPACE_HORIONTAL_WASTE, DeckSpaceDividerType::Width, 3.0f}}});
 
-  auto makePile = [&](const std::string& name, Vector3 position) {
-    SceneObject& object = SceneObject::Create(name, cardLayer);
-    object.transform().SetSizeDelta(kCardSize);
-    object.transform().SetPosition(position);
-    MiniDeck& pile = object.AddComponent<MiniDeck>();
-    pile.CardLogicComponent = logic;
-    return &pile;
-  };
-  for (int i = 0; i < 4; ++i) {
-    foundations.push_back(makePile("Ace" + std::to_string(i), {200.0f + 200.0f * static_cast<float>(i), 2000.0f}));
-    logic->AceDeckArray.emplace_back(foundations.back());
-  }
-  for (int i = 0; i < options.columns; ++i) {
-    columns.push_back(makePile("Column" + std::to_string(i), {200.0f + 200.0f * static_cast<float>(i), 1600.0f}));
-    logic->BottomDeckArray.emplace_back(columns.back());
-  }
-  waste = makePile("Waste", {900.0f, 2000.0f});
-  stock = makePile("Stock", {1100.0f, 2000.0f});
+  for (MiniDeck* pile : foundations) logic->AceDeckArray.emplace_back(pile);
+  for (MiniDeck* pile : columns) logic->BottomDeckArray.emplace_back(pile);
   logic->WasteDeck = waste;
   logic->PackDeck = stock;
+  for (MiniDeck* pile : foundations) pile->CardLogicComponent = logic;
+  for (MiniDeck* pile : columns) pile->CardLogicComponent = logic;
+  waste->CardLogicComponent = logic;
+  stock->CardLogicComponent = logic;
 
   for (int i = 0; i < options.cardNums; ++i) {
     SceneObject& object = SceneObject::Create("Card" + std::to_string(i), root);
     object.transform().SetSizeDelta(kCardSize);
+    Platform::Image& image = object.AddComponent<Platform::Image>();
     cards.push_back(&object.AddComponent<MiniCard>());
+    cards.back()->BackgroundImage = image;
     logic->CardsArray.emplace_back(cards.back());
   }
 
   manager = &root->AddComponent<MiniGameManager>();
   manager->SetCardLogic(*logic);
   manager->SetLayers(cardLayer, winLayer);
+  manager->SetTableLabels(timeLabel, scoreLabel);
+  manager->SetWinLabels(timeWinLabel, scoreWinLabel, totalScoreLabel);
+  manager->SetWinIcons(scoreIcon, nullptr, nullptr);
   logic->GameManagerComponent = manager;
   logic->InitializeSpacesDictionary();
 }

@@ -15,6 +15,7 @@
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_hall.h"
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 
 namespace Tessary::Controller::Testing {
 
@@ -50,6 +51,8 @@ class MiniCardLogic final : public CardLogic {
   // `to` accepts them; false otherwise.
   bool Move(Deck& from, int count, Deck& to);
 
+  // Frames a drop takes before it is decided (0: at once, as most variants).
+  int DropDelayFrames = 0;
   // A deal from outside instead of a random one, when set.
   std::vector<int> OutsideDeal;
   bool UseOutsideDeal = false;
@@ -98,6 +101,12 @@ class MiniTable {
   Platform::SceneObject* root = nullptr;
   Platform::SceneObject* cardLayer = nullptr;
   Platform::SceneObject* winLayer = nullptr;
+  Platform::Text* timeLabel = nullptr;
+  Platform::Text* scoreLabel = nullptr;
+  Platform::Text* timeWinLabel = nullptr;
+  Platform::Text* scoreWinLabel = nullptr;
+  Platform::Text* totalScoreLabel = nullptr;
+  Platform::SceneObject* scoreIcon = nullptr;
   MiniCardLogic* logic = nullptr;
   MiniGameManager* manager = nullptr;
   std::vector<MiniDeck*> foundations;
