@@ -70,14 +70,13 @@ void CardLogic::InitializeSpacesDictionary() {
 }
 
 Platform::Status CardLogic::GenerateRandomCardNums() {
+  // A uniform random permutation of 0 .. CardNums - 1 (Fisher-Yates).
   const int count = CardNums();
-  std::vector<bool> taken(static_cast<std::size_t>(count), false);
-  CardNumberArray.assign(static_cast<std::size_t>(count), 0);
+  CardNumberArray.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    int number = TableRandom::Range(0, count);
-    while (taken[static_cast<std::size_t>(number)]) number = TableRandom::Range(0, count);
-    taken[static_cast<std::size_t>(number)] = true;
-    CardNumberArray[static_cast<std::size_t>(i)] = number;
+    const auto j = static_cast<std::size_t>(TableRandom::Range(0, i + 1));
+    CardNumberArray[static_cast<std::size_t>(i)] = CardNumberArray[j];
+    CardNumberArray[j] = i;
   }
   return Platform::Status::Ok();
 }

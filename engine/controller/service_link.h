@@ -25,7 +25,7 @@ class ServiceLink {
       : _owner(static_cast<Platform::Object*>(&implementation)), _service(&implementation) {}
 
   // The linked implementation, or null when none is set or it is gone.
-  I* Get() const { return _owner ? _service : nullptr; }
+  I* Get() const { return _service != nullptr && _owner ? _service : nullptr; }
   bool IsSet() const { return Get() != nullptr; }
   // The linked implementation, or the interface's default.
   I& Use() const {

@@ -25,26 +25,27 @@ void MiniCard::InitWithNumber(int cardNum) {
 }
 
 void MiniDeck::UpdateCardsPosition(bool firstTime) {
+  if (!HasCards()) return;
   const CardLogic* logic = CardLogicComponent.Get();
-  Vector3 position = transform().position();
+  // Every card shares the rules object as parent: the pile's place in that
+  // space is worked out once, and the cards are placed by local positions.
+  const Platform::SceneObject* cardSpace = CardsArray.front()->sceneObject().parent();
+  Vector3 position = cardSpace != nullptr ? cardSpace->transform().InverseTransformPoint(transform().position())
+                                          : transform().position();
   for (int i = 0; i < CardsCount(); ++i) {
     Card& card = *CardsArray[static_cast<std::size_t>(i)];
     card.sceneObject().SetAsLastSibling();
+    card.transform().SetLocalPosition(position);
     if (Type == DeckType::DECK_TYPE_PACK) {
-      card.SetPosition(position);
       card.IsDraggable = false;
       card.CardStatus = 0;
-      card.UpdateCardImg();
-      continue;
-    }
-    if (i == CardsCount() - 1) {
+    } else if (i == CardsCount() - 1) {
       card.CardStatus = 1;
       card.IsDraggable = true;
     } else if (firstTime) {
       card.CardStatus = 0;
       card.IsDraggable = false;
     }
-    card.SetPosition(position);
     card.UpdateCardImg();
     if (Type == DeckType::DECK_TYPE_BOTTOM && logic != nullptr) {
       const auto gap = card.CardStatus == 1 ? DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED
