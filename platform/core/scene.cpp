@@ -66,6 +66,9 @@ void Scene::RefreshActive(SceneObject& object) {
   }
   if (!object._activeInHierarchy) StopRoutinesOf(object);
   for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
+  // A callback above may have moved a child out and shifted the rest past
+  // the index; a second look is cheap (settled children return at once).
+  for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
 }
 
 void Scene::RefreshBehaviour(Behaviour& behaviour) {

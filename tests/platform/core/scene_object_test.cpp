@@ -207,6 +207,23 @@ TEST_F(SceneObjectTest, SiblingOrderFindAndPath) {
   EXPECT_EQ(root.parent(), nullptr);
 }
 
+// Leaves its parent when it is switched off (as a pooled item returns to its pool).
+class LeavesOnDisable final : public Behaviour {
+ public:
+  void OnDisable() override { sceneObject().SetParent(nullptr); }
+};
+
+TEST_F(SceneObjectTest, DeactivationReachesEverySiblingEvenWhenOneMovesAway) {
+  SceneObject& parent = SceneObject::Create("P");
+  SceneObject& leaver = SceneObject::Create("A", &parent);
+  leaver.AddComponent<LeavesOnDisable>();
+  SceneObject& stayer = SceneObject::Create("B", &parent);
+  parent.SetActive(false);
+  EXPECT_FALSE(stayer.activeInHierarchy());
+  EXPECT_EQ(leaver.parent(), nullptr);
+  EXPECT_TRUE(leaver.activeInHierarchy());  // back at the top, active again
+}
+
 TEST_F(SceneObjectTest, SetParentRefusesCycles) {
   SceneObject& a = SceneObject::Create("A");
   SceneObject& b = SceneObject::Create("B", &a);
