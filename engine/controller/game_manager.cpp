@@ -11,6 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/tweens.h"
+#include "platform/ui/animator.h"
 
 namespace Tessary::Controller {
 
@@ -175,6 +176,7 @@ void GameManager::HasWinGame() {
   const int total = PlayWinLayerAnimation();
   _lastTotal = total;
   _audioController->Play(AudioType::Win);
+  AppearWindow(_winLayer.Get());
 
   // The tutorial has no match record: it shows the end window and reports
   // nothing; the player leaves it through BackToHall.
@@ -220,6 +222,22 @@ void GameManager::PulseIcon(const Platform::Ref<Platform::SceneObject>& icon, do
       .Append(Platform::ScaleTo(*object, 1.35f, 0.25))
       .Append(Platform::ScaleTo(*object, 1.0f, 0.25))
       .SetTarget(*object);
+}
+
+void GameManager::AppearWindow(Platform::SceneObject* window) {
+  Platform::Animator* animator = window != nullptr ? window->GetComponent<Platform::Animator>() : nullptr;
+  if (animator == nullptr) return;
+  _audioController->Play(AudioType::WindowOpen);
+  animator->SetTrigger(_appearTrigger);
+}
+
+void GameManager::DisappearWindow(Platform::SceneObject* window, std::function<void()> onDisappear) {
+  Platform::Animator* animator = window != nullptr ? window->GetComponent<Platform::Animator>() : nullptr;
+  if (animator == nullptr) return;
+  _audioController->Play(AudioType::WindowClose);
+  animator->SetTrigger(_disappearTrigger);
+  if (!onDisappear) return;
+  Platform::NewSequence().AppendInterval(_windowAnimationTime).AppendCallback(std::move(onDisappear)).SetTarget(*this);
 }
 
 void GameManager::BackToHall() {

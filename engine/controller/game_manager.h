@@ -71,6 +71,12 @@ class GameManager : public Platform::Behaviour {
   void InitMenuView(bool isLoadGame);
   void RestoreInitialState() { InitMenuView(false); }
 
+  // Windows with an animator: the open sound and its "Appear" trigger.
+  void AppearWindow(Platform::SceneObject* window);
+  // The close sound and "Disappear"; onDisappear runs when the window's
+  // animation time has passed.
+  void DisappearWindow(Platform::SceneObject* window, std::function<void()> onDisappear);
+
   // Buttons.
   void BackToHall();
   void ClickExit();
@@ -126,6 +132,8 @@ class GameManager : public Platform::Behaviour {
   ServiceLink<IAudioController> _audioController;
   bool _soundEnable = false;
   bool _autoCompleteEnable = false;
+  std::string _appearTrigger = "Appear";
+  std::string _disappearTrigger = "Disappear";
   // Seconds between a window's disappear trigger and its completion callback.
   float _windowAnimationTime = 0.42f;
   bool isGamePaused = false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/ui_assets.h"
 #include "platform/core/time.h"
 #include "tests/engine/mini_table.h"
 #include "tests/engine/table_fakes.h"
@@ -330,6 +332,55 @@ TEST_F(GameManagerTest, ClosingTheTableUnhooksItsListeners) {
   EXPECT_EQ(UniEvent::ListenerCount(GameEventType::EndGameNow), 0u);
   EXPECT_EQ(UniEvent::ListenerCount(GameEventType::GamePause), 1u);  // the test's own
   EXPECT_EQ(MiniCardLogic::Subscriptions, 0);
+}
+
+// A window whose clip set answers both triggers.
+Platform::Animator& AnimatedWindow(Platform::SceneObject& window) {
+  static const Platform::UiAssets assets;
+  auto clips = Platform::AnimationClipSet::Parse("window", "window.clips.json", R"({
+    "clips": [ { "name": "Open", "duration": 0.42, "tracks": [] }, { "name": "Close", "duration": 0.42, "tracks": [] } ],
+    "triggers": { "Appear": "Open", "Disappear": "Close" } })", assets);
+  EXPECT_TRUE(clips) << clips.error();
+  Platform::Animator& animator = window.AddComponent<Platform::Animator>();
+  animator.SetClips(*clips);
+  return animator;
+}
+
+TEST_F(GameManagerTest, WindowsWithAnAnimatorOpenAndCloseWithTheirSounds) {
+  Open();
+  Platform::SceneObject& window = Platform::SceneObject::Create("Window", table->root);
+  Platform::Animator& animator = AnimatedWindow(window);
+  manager().AppearWindow(&window);
+  EXPECT_EQ(animator.currentClip(), "Open");
+  EXPECT_EQ(audio.Played.back(), AudioType::WindowOpen);
+  table->Frames(200);
+
+  int closed = 0;
+  manager().DisappearWindow(&window, [&] { ++closed; });
+  EXPECT_EQ(animator.currentClip(), "Close");
+  EXPECT_EQ(audio.Played.back(), AudioType::WindowClose);
+  table->Frames(125);  // 0.4168 s
+  EXPECT_EQ(closed, 0);
+  table->Frames(2);
+  EXPECT_EQ(closed, 1);
+
+  // Without an animator nothing plays and the callback never runs.
+  const std::size_t sounds = audio.Played.size();
+  Platform::SceneObject& plain = Platform::SceneObject::Create("Plain", table->root);
+  manager().AppearWindow(&plain);
+  manager().DisappearWindow(&plain, [&] { ++closed; });
+  manager().AppearWindow(nullptr);
+  table->Frames(300);
+  EXPECT_EQ(audio.Played.size(), sounds);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GameManagerTest, TheEndWindowAppearsThroughItsAnimator) {
+  Platform::Animator& animator = AnimatedWindow(*table->winLayer);
+  Open();
+  manager().HasWinGame();
+  EXPECT_EQ(animator.currentClip(), "Open");
+  EXPECT_EQ(audio.Played, (std::vector<AudioType>{AudioType::Win, AudioType::WindowOpen}));
 }
 
 }  // namespace
