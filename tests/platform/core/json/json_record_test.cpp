@@ -186,6 +186,7 @@ TEST(JsonRecordTest, WrongTypesNameTheirPath) {
       {R"({"counters":{"wins":"many"}})", "counters.wins: expected an integer"},
       {R"({"new":1})", "new: expected true or false"},
       {R"({"multiple":"x"})", "multiple: expected a number"},
+      {R"({"speed":1e300})", "speed: number out of range"},
       {R"([1,2])", "expected an object"},
   };
   for (const auto& [text, error] : cases) {
