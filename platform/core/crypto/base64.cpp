@@ -7,6 +7,8 @@
 namespace Platform::Base64 {
 namespace {
 
+constexpr std::size_t kChunkBytes = 3 << 20;
+
 enum class CharClass : std::uint8_t { Invalid, Alphabet, Padding, WhiteSpace };
 
 struct CharClasses {
@@ -41,11 +43,13 @@ int StrictPadding(std::string_view text) {
 
 std::string Encode(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  if (bytes.empty()) return out;
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(written));
+  // EVP counts in int; whole groups of three bytes per call keep any size
+  // exact.
+  for (std::size_t done = 0; done < bytes.size(); done += kChunkBytes) {
+    const std::string_view chunk = bytes.substr(done, kChunkBytes);
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()) + done / 3 * 4,
+                    reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(chunk.size()));
+  }
   return out;
 }
 
@@ -65,12 +69,15 @@ Result<std::string> Decode(std::string_view text) {
   }
   if (padding < 0) return Result<std::string>::Fail("not Base64 text");
   std::string out(3 * (strict.size() / 4), '\0');
-  if (strict.empty()) return out;
-  const int written =
-      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                      reinterpret_cast<const unsigned char*>(strict.data()), static_cast<int>(strict.size()));
-  if (written < 0 || static_cast<std::size_t>(written) != out.size())
-    return Result<std::string>::Fail("not Base64 text");
+  for (std::size_t done = 0; done < strict.size(); done += kChunkBytes / 3 * 4) {
+    const std::string_view chunk = strict.substr(done, kChunkBytes / 3 * 4);
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()) + done / 4 * 3,
+                        reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(chunk.size()));
+    if (written < 0 || static_cast<std::size_t>(written) != chunk.size() / 4 * 3) {
+      return Result<std::string>::Fail("not Base64 text");
+    }
+  }
   // EVP_DecodeBlock counts the bytes that "=" stands for; they are not data.
   out.resize(out.size() - static_cast<std::size_t>(padding));
   return out;
