@@ -9,7 +9,8 @@ namespace Platform {
 void Time::BeginFrame(Micros unscaled) {
   _unscaledDelta = unscaled;
   _unscaledNow += unscaled;
-  _delta = (_timeScale == 1.0f) ? unscaled : static_cast<Micros>(std::llround(static_cast<double>(unscaled) * _timeScale));
+  _delta = (_timeScale == 1.0f) ? unscaled
+                                 : static_cast<Micros>(std::llround(static_cast<double>(unscaled) * _timeScale));
   _now += _delta;
   ++_frameCount;
 }
