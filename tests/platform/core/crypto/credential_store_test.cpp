@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/core/atomic_file.h"
 #include "platform/core/crypto/random.h"
 #include "platform/core/log.h"
+#include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
 namespace {
@@ -23,15 +25,6 @@ mode_t ModeOf(const std::filesystem::path& path) {
 
 class CredentialStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    _folder = std::filesystem::temp_directory_path() /
-              ("fennic-credentials-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name()) /
-              "data";
-    std::filesystem::remove_all(_folder.parent_path());
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder.parent_path()); }
-
   std::unique_ptr<CredentialStore> OpenStore() {
     Result<std::unique_ptr<CredentialStore>> store = CredentialStore::Open({_folder});
     EXPECT_TRUE(store) << store.error();
@@ -42,7 +35,9 @@ class CredentialStoreTest : public testing::Test {
   std::string StoreText() const { return ReadWholeFile(StoreFile()).value_or(""); }
   void WriteStoreText(const std::string& text) const { std::ofstream(StoreFile(), std::ios::binary) << text; }
 
-  std::filesystem::path _folder;
+  ScratchFolder _scratch;
+  // One level down, so that Open has a folder to create.
+  const std::filesystem::path _folder = _scratch.path() / "data";
 };
 
 TEST_F(CredentialStoreTest, SecretsPersistEncryptedAndPrivate) {
@@ -182,7 +177,6 @@ TEST_F(CredentialStoreTest, KeyringAskedForButUnreachableFallsBackToTheFile) {
 }
 
 TEST_F(CredentialStoreTest, UnwritableFolderIsAnError) {
-  std::filesystem::create_directories(_folder.parent_path());
   std::ofstream(_folder) << "a file where the folder should be";
   EXPECT_FALSE(CredentialStore::Open({_folder}));
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/core/net/http_client.h"
 #include "tests/platform/core/net/loopback_server.h"
+#include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
 namespace {
@@ -61,12 +61,6 @@ bool MakeCertificate(const std::string& subjectAltName, const std::filesystem::p
 
 class HttpTlsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    _folder = std::filesystem::temp_directory_path() / ("fennic-tls-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
-
   // Starts a TLS server whose certificate names `subjectAltName`.
   std::unique_ptr<LoopbackServer> Serve(const std::string& subjectAltName) {
     const std::filesystem::path cert = _folder / "cert.pem";
@@ -90,7 +84,8 @@ class HttpTlsTest : public testing::Test {
     return Fetch(client, HttpRequest::Get(server->Url("/hello", "https")));
   }
 
-  std::filesystem::path _folder;
+  ScratchFolder _scratch;
+  const std::filesystem::path& _folder = _scratch.path();
 };
 
 TEST_F(HttpTlsTest, TrustedCertificateForTheHostIsAccepted) {
