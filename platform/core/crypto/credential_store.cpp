@@ -3,6 +3,7 @@
 #include "platform/core/crypto/file_credential_store.h"
 #include "platform/core/crypto/keyring_credential_store.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 
 namespace Platform {
 
@@ -21,7 +22,8 @@ Result<std::unique_ptr<CredentialStore>> CredentialStore::Open(const CredentialS
     if (keyring) return std::unique_ptr<CredentialStore>(std::move(*keyring));
     Log::Warning("Credentials", "no desktop keyring (", keyring.error(), "); secrets stay in the data folder");
   }
-  Result<std::unique_ptr<FileCredentialStore>> file = FileCredentialStore::Open(settings.folder);
+  Result<std::unique_ptr<FileCredentialStore>> file =
+      FileCredentialStore::Open(settings.folder.empty() ? Paths::PersistentDataPath() : settings.folder);
   if (!file) return file.status();
   return std::unique_ptr<CredentialStore>(std::move(*file));
 }

@@ -15,7 +15,8 @@
 namespace Platform {
 
 struct CredentialStoreSettings {
-  // The persistent data folder; created when missing.
+  // Where the file store keeps its files, created when missing; empty for
+  // the persistent data folder.
   std::filesystem::path folder;
   // Use the desktop keyring. When no keyring answers, the file store is used
   // instead, with a warning.

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +11,7 @@
 #include "platform/core/atomic_file.h"
 #include "platform/core/crypto/random.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
@@ -174,6 +174,15 @@ TEST_F(CredentialStoreTest, KeyringAskedForButUnreachableFallsBackToTheFile) {
   } else {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
+}
+
+TEST_F(CredentialStoreTest, DefaultsToThePersistentDataFolder) {
+  Paths::SetPersistentDataPath(_folder);
+  Result<std::unique_ptr<CredentialStore>> store = CredentialStore::Open({});
+  Paths::Reset();
+  ASSERT_TRUE(store) << store.error();
+  ASSERT_TRUE((*store)->Set("fennicpassward", "pw"));
+  EXPECT_TRUE(std::filesystem::exists(StoreFile()));
 }
 
 TEST_F(CredentialStoreTest, UnwritableFolderIsAnError) {
