@@ -26,11 +26,11 @@ class DistributedEventItem {
 
   std::string eventTypeString;  // the event row's name, for logs
   int eventType;
-  int max;                      // firings per run
-  int space;                    // ticks between firings
+  int max;    // firings per run
+  int space;  // ticks between firings
   bool enable = false;
-  int now = 0;                  // firings done in this run; the next payload
-  int spaceNow = 0;             // ticks since the last firing
+  int now = 0;       // firings done in this run; the next payload
+  int spaceNow = 0;  // ticks since the last firing
 
  private:
   void Tick();

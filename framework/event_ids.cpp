@@ -186,7 +186,8 @@ constexpr Row kRows[] = {
     {4027, "BigBombUI"},
     {4028, "ToolAppearUI"},
     {4029, "ToolAppearUITimeStart"},
-    {4030, "ToolAppearUITimeEnd"},};
+    {4030, "ToolAppearUITimeEnd"},
+};
 
 static_assert(std::is_sorted(std::begin(kRows), std::end(kRows),
                              [](const Row& a, const Row& b) { return a.id < b.id; }));

@@ -134,16 +134,17 @@ RoutineUtils::Handle RoutineUtils::Loop(int count, Wait wait, bool waitFirst, st
     if (onFinish) onFinish();
     return 0;
   }
-  return _scheduler.Start(wait, [=, callback = std::move(callback), onFinish = std::move(onFinish)]() mutable
-                          -> std::optional<Wait> {
-    callback(next++);
-    if (next < count) return wait;
-    if (onFinish) onFinish();
-    return std::nullopt;
-  });
+  return _scheduler.Start(
+      wait, [=, callback = std::move(callback), onFinish = std::move(onFinish)]() mutable -> std::optional<Wait> {
+        callback(next++);
+        if (next < count) return wait;
+        if (onFinish) onFinish();
+        return std::nullopt;
+      });
 }
 
-RoutineUtils::Handle RoutineUtils::LerpToTarget(float start, float end, float time, std::function<void(float)> frameCall,
+RoutineUtils::Handle RoutineUtils::LerpToTarget(float start, float end, float time,
+                                                std::function<void(float)> frameCall,
                                                 std::function<void()> completeCall) {
   return Lerp<float>(start, end, time, std::move(frameCall), std::move(completeCall));
 }

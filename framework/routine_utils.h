@@ -66,7 +66,8 @@ class RoutineUtils {
   Handle DelayLoopWithoutFirst(int loop, double delayTime, std::function<void(int)> callback,
                                std::function<void()> onFinish = {});
   // For i = 0 .. count-1: wait frameSpace end-of-frame points, call callback(i); then onFinish.
-  Handle DelayFrameLoop(int count, int frameSpace, std::function<void(int)> callback, std::function<void()> onFinish = {});
+  Handle DelayFrameLoop(int count, int frameSpace, std::function<void(int)> callback,
+                        std::function<void()> onFinish = {});
   // As DelayFrameLoop, but callback(0) runs at once, before this returns.
   Handle DelayFrameLoopWithoutFirst(int count, int frameSpace, std::function<void(int)> callback,
                                     std::function<void()> onFinish = {});

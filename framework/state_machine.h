@@ -42,14 +42,18 @@ class StateMachine {
   Platform::Status Run(std::string_view entryNode);
   Platform::Status Run(const std::type_info& type) { return Run(QualifiedTypeName(type)); }
   template <typename TNode>
-  Platform::Status Run() { return Run(TypeName<TNode>()); }
+  Platform::Status Run() {
+    return Run(TypeName<TNode>());
+  }
 
   // Exits the current node and enters the named one (again, when it is the
   // current one). An unknown name is logged and changes nothing.
   Platform::Status ChangeState(std::string_view nodeName);
   Platform::Status ChangeState(const std::type_info& type) { return ChangeState(QualifiedTypeName(type)); }
   template <typename TNode>
-  Platform::Status ChangeState() { return ChangeState(TypeName<TNode>()); }
+  Platform::Status ChangeState() {
+    return ChangeState(TypeName<TNode>());
+  }
 
   // Once per frame, from the owner's own tick; nothing before Run.
   void Update();

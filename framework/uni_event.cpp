@@ -35,14 +35,22 @@ bool ExerciseShape(int id, const A&... args) {
 
 bool ExerciseId(int id) {
   switch ((id - kAotSelfExerciseFirstId) % 8) {
-    case 0: return ExerciseShape<>(id);
-    case 1: return ExerciseShape<int>(id, 1);
-    case 2: return ExerciseShape<float>(id, 1.0f);
-    case 3: return ExerciseShape<bool>(id, true);
-    case 4: return ExerciseShape<std::string>(id, std::string("text"));
-    case 5: return ExerciseShape<int, int>(id, 1, 2);
-    case 6: return ExerciseShape<std::string, float>(id, std::string("text"), 0.5f);
-    default: return ExerciseShape<int, int, int>(id, 1, 2, 3);
+    case 0:
+      return ExerciseShape<>(id);
+    case 1:
+      return ExerciseShape<int>(id, 1);
+    case 2:
+      return ExerciseShape<float>(id, 1.0f);
+    case 3:
+      return ExerciseShape<bool>(id, true);
+    case 4:
+      return ExerciseShape<std::string>(id, std::string("text"));
+    case 5:
+      return ExerciseShape<int, int>(id, 1, 2);
+    case 6:
+      return ExerciseShape<std::string, float>(id, std::string("text"), 0.5f);
+    default:
+      return ExerciseShape<int, int, int>(id, 1, 2, 3);
   }
 }
 

@@ -74,7 +74,8 @@ class UniEvent {
   static Platform::Status AddListener(EventId id, std::type_identity_t<Callback<A...>> listener) {
     std::shared_ptr<IEvent>& entry = Slot(id.value);
     if (!entry) entry = std::make_shared<AEvent<A...>>();
-    if (entry->Shape() != AEvent<A...>::ShapeId()) return ShapeMismatch("AddListener", id.value, *entry, AEvent<A...>::ShapeNameOf());
+    if (entry->Shape() != AEvent<A...>::ShapeId())
+      return ShapeMismatch("AddListener", id.value, *entry, AEvent<A...>::ShapeNameOf());
     static_cast<AEvent<A...>&>(*entry).Register(std::move(listener));
     return Platform::Status::Ok();
   }
@@ -85,7 +86,8 @@ class UniEvent {
   static Platform::Status RemoveListener(EventId id, const std::type_identity_t<Callback<A...>>& listener) {
     IEvent* entry = Find(id.value).get();
     if (entry == nullptr) return Platform::Status::Ok();
-    if (entry->Shape() != AEvent<A...>::ShapeId()) return ShapeMismatch("RemoveListener", id.value, *entry, AEvent<A...>::ShapeNameOf());
+    if (entry->Shape() != AEvent<A...>::ShapeId())
+      return ShapeMismatch("RemoveListener", id.value, *entry, AEvent<A...>::ShapeNameOf());
     static_cast<AEvent<A...>*>(entry)->Remove(listener);
     return Platform::Status::Ok();
   }

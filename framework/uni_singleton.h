@@ -5,10 +5,11 @@
 // so that the later ones, which may rely on the earlier, go first.
 
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "framework/singleton.h"
-#include "platform/core/log.h"
 #include "platform/core/result.h"
 
 namespace ClientFramework {

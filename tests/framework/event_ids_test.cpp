@@ -20,7 +20,10 @@ TEST(EventIdsTest, ListedRowsHaveTheirIds) {
   EXPECT_EQ(Id(PatchEventType::UpdatePatchingProgress), 2003);
   EXPECT_EQ(Id(PatchEventType::DestoryPackage), 2008);
 
-  struct Row { GameEventType row; int id; };
+  struct Row {
+    GameEventType row;
+    int id;
+  };
   for (Row r : {Row{GameEventType::Start, 3000}, Row{GameEventType::DEFAULT, 3001}, Row{GameEventType::LoginIn, 3002},
                 Row{GameEventType::UpdateUserRounds, 3014}, Row{GameEventType::GamePause, 3022},
                 Row{GameEventType::BackHallFromGame, 3027}, Row{GameEventType::GameMatchUIReady, 3030},

@@ -118,13 +118,21 @@ TEST_F(RoutineUtilsTest, DelayLoopsCallEachIndexThenFinish) {
       // Each wait begins on the frame the previous call ran: 500010 -> 1000020 -> 1500030.
       {"DelayLoop", [](RoutineUtils& r, auto call, auto done) { r.DelayLoop(3, 0.5, call, done); }, {30, 60, 90}, 90},
       {"DelayLoopWithoutFirst",
-       [](RoutineUtils& r, auto call, auto done) { r.DelayLoopWithoutFirst(3, 0.5, call, done); }, {0, 30, 60}, 60},
-      {"DelayFrameLoop", [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoop(3, 2, call, done); }, {2, 4, 6},
+       [](RoutineUtils& r, auto call, auto done) { r.DelayLoopWithoutFirst(3, 0.5, call, done); },
+       {0, 30, 60},
+       60},
+      {"DelayFrameLoop",
+       [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoop(3, 2, call, done); },
+       {2, 4, 6},
        6},
       {"DelayFrameLoopWithoutFirst",
-       [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoopWithoutFirst(3, 2, call, done); }, {0, 2, 4}, 4},
+       [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoopWithoutFirst(3, 2, call, done); },
+       {0, 2, 4},
+       4},
       {"DelayFrameLoop(firstDelay)",
-       [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoop(2, 1, true, call, done); }, {1, 2}, 2},
+       [](RoutineUtils& r, auto call, auto done) { r.DelayFrameLoop(2, 1, true, call, done); },
+       {1, 2},
+       2},
       {"empty loop", [](RoutineUtils& r, auto call, auto done) { r.DelayLoop(0, 0.5, call, done); }, {}, 0},
   };
   for (const Case& c : cases) {
@@ -148,8 +156,8 @@ TEST_F(RoutineUtilsTest, DelayLoopsCallEachIndexThenFinish) {
 TEST_F(RoutineUtilsTest, LerpToTargetStepsEverySecondFrameAndEndsExactly) {
   std::vector<std::pair<std::int64_t, float>> values;
   Frames completed;
-  routines.LerpToTarget(0.0f, 100.0f, 1.0f, [&](float v) { values.emplace_back(Time::frameCount(), v); },
-                        Note(completed));
+  routines.LerpToTarget(
+      0.0f, 100.0f, 1.0f, [&](float v) { values.emplace_back(Time::frameCount(), v); }, Note(completed));
   RunFrames(70);
   ASSERT_EQ(values.size(), 30u);  // frames 2, 4, ..., 58, then the end value on frame 60
   EXPECT_EQ(values.front().first, 2);
@@ -162,8 +170,8 @@ TEST_F(RoutineUtilsTest, LerpToTargetStepsEverySecondFrameAndEndsExactly) {
 TEST_F(RoutineUtilsTest, LerpShowsTheEndOnReachingItAndCompletesOncePast) {
   std::vector<std::pair<std::int64_t, double>> values;
   Frames completed;
-  routines.LerpToTarget(10.0, 20.0, 0.5, [&](double v) { values.emplace_back(Time::frameCount(), v); },
-                        Note(completed));
+  routines.LerpToTarget(
+      10.0, 20.0, 0.5, [&](double v) { values.emplace_back(Time::frameCount(), v); }, Note(completed));
   for (int i = 0; i < 4; ++i) Frame(250'000);
   // Frame 2 lands exactly on the time: the end value, but not yet complete.
   EXPECT_EQ(values, (std::vector<std::pair<std::int64_t, double>>{{2, 20.0}}));
@@ -171,8 +179,8 @@ TEST_F(RoutineUtilsTest, LerpShowsTheEndOnReachingItAndCompletesOncePast) {
 
   values.clear();
   completed.clear();
-  routines.LerpToTarget(1.0f, 2.0f, 0.0f, [&](float v) { values.emplace_back(Time::frameCount(), v); },
-                        Note(completed));
+  routines.LerpToTarget(
+      1.0f, 2.0f, 0.0f, [&](float v) { values.emplace_back(Time::frameCount(), v); }, Note(completed));
   Frame();
   EXPECT_EQ(values, (std::vector<std::pair<std::int64_t, double>>{{5, 2.0}}));
   EXPECT_EQ(completed, (Frames{5}));

@@ -36,7 +36,8 @@ TEST_F(UniEventTest, EachArityDeliversItsArgumentsInRegistrationOrder) {
   ASSERT_TRUE(UniEvent::AddListener(kId, &HearNothing).ok());
   ASSERT_TRUE(UniEvent::AddListener<int>(kId + 1, &HearCount).ok());
   const Platform::Status two = UniEvent::AddListener<std::string, float>(
-      kId + 2, {this, [](const std::string& text, float value) { heard.push_back(text + " " + std::to_string(value)); }});
+      kId + 2,
+      {this, [](const std::string& text, float value) { heard.push_back(text + " " + std::to_string(value)); }});
   ASSERT_TRUE(two.ok());
   const Platform::Status three = UniEvent::AddListener<int, bool, std::string>(
       kId + 3, {this, [](int n, bool flag, const std::string& text) {
@@ -151,9 +152,7 @@ class ReentrantDeliveryTest : public UniEventTest {
       if (also) also();
     });
   }
-  const void* OwnerOf(const std::string& name) {
-    return &ownerByName.try_emplace(name, 0).first->second;
-  }
+  const void* OwnerOf(const std::string& name) { return &ownerByName.try_emplace(name, 0).first->second; }
 
   std::map<std::string, int> ownerByName;
 };

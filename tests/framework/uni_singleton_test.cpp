@@ -57,9 +57,9 @@ TEST_F(UniSingletonTest, TicksInCreationOrderAndTearsDownInReverse) {
   UniSingleton::OnUpdate();
   UniSingleton::OnUpdate();
   UniSingleton::Shutdown();
-  EXPECT_EQ(journal, (std::vector<std::string>{"create 1", "create 2", "create 3", "update 1", "update 2", "update 3",
-                                               "update 1", "update 2", "update 3", "destroy 3", "destroy 2",
-                                               "destroy 1"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"create 1", "create 2", "create 3", "update 1", "update 2", "update 3",
+                                      "update 1", "update 2", "update 3", "destroy 3", "destroy 2", "destroy 1"}));
   EXPECT_FALSE(Recorder<1>::HasInstance());
   EXPECT_EQ(UniSingleton::Count(), 0u);
 }
