@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "framework/settings/app_configs.h"
 #include "platform/core/json/json_record.h"
 #include "protocol/messages/game_base_records.h"
 #include "protocol/messages/request_bodies.h"
@@ -15,7 +16,10 @@ namespace {
 using namespace GameMessage;
 
 void Configure() {
-  if (!Protocol::AESHelper::Configure("fennic-dev-key16", "fennic-dev-iv-16")) std::abort();
+  ClientFramework::Secrets secrets;
+  secrets.PublicKey = "fennic-dev-key16";
+  secrets.Iv = "fennic-dev-iv-16";
+  ClientFramework::AppConfigs::Set(false, ClientFramework::EUrlMode::Local, {}, secrets);
 }
 
 MSGCommonParam SignedIn() {

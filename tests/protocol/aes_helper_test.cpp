@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/log.h"
+#include "tests/protocol/test_settings.h"
 
 namespace Protocol {
 namespace {
 
-constexpr const char* kKey = "fennic-dev-key16";
-constexpr const char* kIv = "fennic-dev-iv-16";
-
 class AESHelperTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(AESHelper::Configure(kKey, kIv)); }
-  void TearDown() override { AESHelper::Reset(); }
+  AESHelperTest() { ProtocolTesting::UseSettings(ClientFramework::EUrlMode::Local, {}); }
+  ~AESHelperTest() override { ProtocolTesting::ClearSettings(); }
 };
 
 // Made with: printf '%s' '{"code":0,"data":"åß"}' | openssl enc -aes-128-cbc
@@ -64,16 +61,12 @@ TEST_F(AESHelperTest, HostileCiphertextIsAnError) {
   for (const char* text : cases) EXPECT_FALSE(AESHelper::Decrypt(text)) << text;
 }
 
-TEST(AESHelperConfig, RefusesValuesOfTheWrongSizeWithoutShowingThem) {
-  AESHelper::Reset();
+TEST(AESHelperConfig, WithoutAKeyThereIsNoCiphertext) {
+  ProtocolTesting::ClearSettings();
   EXPECT_FALSE(AESHelper::IsConfigured());
-  EXPECT_FALSE(AESHelper::Encrypt("x")) << "no key, no ciphertext";
-  Platform::Status shortKey = AESHelper::Configure("short-secret", kIv);
-  ASSERT_FALSE(shortKey);
-  EXPECT_NE(shortKey.message().find("PublicKey"), std::string::npos);
-  EXPECT_EQ(shortKey.message().find("short-secret"), std::string::npos);
-  EXPECT_FALSE(AESHelper::Configure(kKey, "iv"));
-  EXPECT_FALSE(AESHelper::IsConfigured());
+  EXPECT_FALSE(AESHelper::Encrypt("x"));
+  EXPECT_FALSE(AESHelper::Decrypt("PXhIfvzr/OAaC7zjd3xbLQ=="));
+  EXPECT_EQ(AESHelper::Encrypt("").value(), "") << "the empty text needs no key";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "protocol/endpoints/fennic_url.h"
 #include "protocol/transport/message_poster.h"
 #include "tests/protocol/recording_actions.h"
+#include "tests/protocol/test_settings.h"
 
 namespace Protocol {
 namespace {
@@ -19,9 +20,12 @@ using GameMessage::MSGBaseResponse;
 using ProtocolTesting::RecordingActions;
 using Strings = std::vector<std::string>;
 
+constexpr const char* kServer = "http://127.0.0.1:8081/";
+
 class AnalysisTest : public ::testing::Test {
  protected:
-  AnalysisTest() { FennicUrl::Configure(UrlSettings{}); }
+  AnalysisTest() { ProtocolTesting::UseSettings(ClientFramework::EUrlMode::Local, ProtocolTesting::ServerAt(kServer)); }
+  ~AnalysisTest() override { ProtocolTesting::ClearSettings(); }
 
   // Runs Analysis and records what reached the two callbacks.
   std::optional<MsgState> Feed(const std::string& answer, bool showTip = false,

@@ -24,11 +24,10 @@
 #include "protocol/transport/message_poster.h"
 #include "tests/platform/core/net/loopback_server.h"
 #include "tests/protocol/recording_actions.h"
+#include "tests/protocol/test_settings.h"
 
 namespace ProtocolTesting {
 
-inline constexpr const char* kKey = "fennic-dev-key16";
-inline constexpr const char* kIv = "fennic-dev-iv-16";
 inline constexpr std::uint64_t kBackoffSeed = 7;
 
 // The text as the server encrypts it, with the shared key and vector.
@@ -58,7 +57,6 @@ using Handler = std::function<void(int attempt, const httplib::Request&, httplib
 class TransportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Protocol::AESHelper::Configure(kKey, kIv));
     client.PollEachFrame(engine);
     poster.SetBackoffRandom(Platform::SplitMix64(kBackoffSeed));
     server.server().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -68,9 +66,7 @@ class TransportTest : public ::testing::Test {
     // hold the server's stop for its keep-alive time.
     server.server().set_keep_alive_max_count(1);
     ASSERT_TRUE(server.Start());
-    Protocol::UrlSettings settings;
-    settings.LOCAL = server.Url("/");
-    Protocol::FennicUrl::Configure(settings);
+    UseSettings(ClientFramework::EUrlMode::Local, ServerAt(server.Url("/")));
     _previousLevel = Platform::Log::Level();
     Platform::Log::SetLevel(Platform::LogLevel::Debug);
     _previousSink = Platform::Log::SetSink([this](const Platform::LogRecord& record) {
@@ -83,8 +79,7 @@ class TransportTest : public ::testing::Test {
     Platform::Log::SetSink(std::move(_previousSink));
     Platform::Log::SetLevel(_previousLevel);
     Platform::Log::SetSwitch("DEBUG_HTTP", false);
-    Protocol::AESHelper::Reset();
-    Protocol::FennicUrl::Configure(Protocol::UrlSettings{});
+    ClearSettings();
   }
 
   // Scripts the server: `handler` answers attempt 0, 1, ... of any request.

@@ -275,7 +275,7 @@ TEST_F(TransportTest, AnExpiredTokenFromTheServerEndsPlayWithoutACallback) {
 }
 
 TEST_F(TransportTest, NoKeyConfiguredFailsOnALaterFrameWithoutSending) {
-  AESHelper::Reset();
+  ProtocolTesting::UseSettings(ClientFramework::EUrlMode::Local, ProtocolTesting::ServerAt(Url("/")), {});
   AnswerWith(200, kOkAnswer);
   bool reported = false;
   runner.FennicPost(Url("/game/gamedata"), "{}", true, [&reported](bool success, const std::string&) {
