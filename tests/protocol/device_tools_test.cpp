@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/core/app_version.h"
+#include "platform/core/json/json_record.h"
+#include "protocol/device/common_param.h"
+#include "tests/protocol/test_settings.h"
+
 #include "platform/core/paths.h"
 #include "platform/core/player_prefs.h"
 #include "tests/platform/core/scratch_folder.h"
@@ -42,6 +47,27 @@ TEST_F(DeviceToolsTest, TwoInstallsGetDifferentIds) {
   const std::string first = DeviceTools::DeviceId();
   Platform::PlayerPrefs::DeleteKey("deviceUniqueIdentifier");
   EXPECT_NE(DeviceTools::DeviceId(), first);
+}
+
+TEST_F(DeviceToolsTest, CommonParametersBeforeSignIn) {
+  ClientFramework::AppSettings settings;
+  settings.AppId = "fennic.ostrel";
+  settings.AppName = "Ostrel";
+  ProtocolTesting::UseSettings(ClientFramework::EUrlMode::Local, settings);
+  const GameMessage::MSGCommonParam param = NewCommonParam();
+  ProtocolTesting::ClearSettings();
+  EXPECT_EQ(param.uid, 0);
+  EXPECT_EQ(param.accessToken, std::nullopt) << "null before the first sign-in";
+  EXPECT_EQ(param.appId, "fennic.ostrel");
+  EXPECT_EQ(param.appName, "Ostrel");
+  EXPECT_EQ(param.appVersion, std::string(Platform::AppVersion()));
+  EXPECT_EQ(param.platform, "android");
+  EXPECT_EQ(param.deviceId, DeviceTools::DeviceId());
+  EXPECT_EQ(param.accessType, "wifi");
+  EXPECT_EQ(param.requestId, std::nullopt);
+  EXPECT_EQ(param.pushToken, std::nullopt);
+  const std::string text = Platform::Json::Write(param);
+  EXPECT_NE(text.find(R"("requestId":null)"), std::string::npos) << text;
 }
 
 TEST(DeviceFacts, LocaleGivesRegionAndLanguage) {
