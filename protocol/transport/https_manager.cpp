@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "framework/settings/client_framework_config.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
@@ -14,11 +15,10 @@ namespace Protocol {
 namespace {
 
 constexpr const char* kTag = "Https";
-constexpr const char* kDebugSwitch = "DEBUG_HTTP";
 
 HttpsManager* g_instance = nullptr;
 
-bool Diagnostics() { return Platform::Log::Switch(kDebugSwitch); }
+bool Diagnostics() { return Platform::Log::Switch(ClientFramework::ClientFrameworkConfig::DEBUG_HTTP); }
 
 // The answer of a JSON post as the posting layer wants it: the (decrypted)
 // text, or the failure text.
