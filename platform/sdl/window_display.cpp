@@ -30,6 +30,7 @@ class WindowDisplay final : public Display {
  public:
   WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {
     _painter = std::make_unique<SdlPainter>(renderer);
+    _events.windowId = SDL_GetWindowID(window);
     InstallTextMeasurer();
     FollowWindowSize();
   }
