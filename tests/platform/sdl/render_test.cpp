@@ -110,9 +110,10 @@ TEST_F(RenderTest, RotationTurnsAndACardFlipSquashes) {
   flipping.transform().SetLocalEulerAngles({0, 60, 0});   // half its width seen edge-on
   const RgbaImage frame = Frame();
   // Upright now: 50 pixels wide, 200 tall, about (150, 75).
-  EXPECT_PIXEL(frame, 150, 75 - 80, kRed);
-  EXPECT_PIXEL(frame, 150, 75 + 80, kRed);
-  EXPECT_PIXEL(frame, 150 + 80, 75, kBlack);
+  EXPECT_PIXEL(frame, 150, 75 - 60, kRed);
+  EXPECT_PIXEL(frame, 150, 75 + 90, kRed);
+  EXPECT_PIXEL(frame, 150 + 60, 75, kBlack);
+  EXPECT_PIXEL(frame, 150, 75 + 110, kBlack);
   // 200 pixels wide squashed to 100, about (450, 150): red and green stay on their sides.
   EXPECT_PIXEL(frame, 450 - 30, 150 - 50, kRed);
   EXPECT_PIXEL(frame, 450 + 30, 150 - 50, kGreen);
