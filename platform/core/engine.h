@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop: one Engine per process (tests make one per test). Code
-// anywhere reaches it through Engine::Current(), which is how Destroy,
-// StartRoutine and the tween factories find their lists.
+// anywhere reaches it through Engine::Current(), which is how
+// SceneObject::Create, StartRoutine and the tween factories find their lists.
 //
 // A frame (Step):
 //   Time::BeginFrame(clock)  -> input (events, pointer handlers, key listeners)
@@ -9,7 +9,7 @@
 //   -> FramePhase::AfterUpdate hooks -> routines -> tweens -> LateUpdates
 //   -> FramePhase::AfterLateUpdate hooks -> destroys (end of frame)
 //   -> FramePhase::EndOfFrame hooks -> render.
-// Nothing in a frame allocates unless the game's own code does.
+// A steady frame allocates nothing unless the game's own code does.
 
 #include <cstdint>
 #include <functional>

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ease.h"
@@ -171,5 +172,6 @@ class TweenWait final : public PollWait<TweenWait> {
 };
 
 inline TweenWait operator co_await(Tween& tween) { return TweenWait(tween); }
+static_assert(std::is_trivially_destructible_v<TweenWait>);
 
 }  // namespace Platform

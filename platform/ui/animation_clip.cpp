@@ -15,17 +15,19 @@ const NameTable<ClipProperty, 8> kProperties = {
     {"active", ClipProperty::Active},     {"sprite", ClipProperty::Sprite},
 };
 
-constexpr std::string_view kEaseNames[] = {
-    "Linear",    "InSine",    "OutSine",     "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",
-    "InCubic",   "OutCubic",  "InOutCubic",  "InQuart",    "OutQuart",  "InOutQuart",   "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",    "InOutExpo", "InCirc",       "OutCirc",
-    "InOutCirc", "InElastic", "OutElastic",  "InOutElastic", "InBack",  "OutBack",      "InOutBack",
-    "InBounce",  "OutBounce", "InOutBounce",
+const NameTable<Ease, 31> kEases = {
+    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},       {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
+    {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
+    {"InOutCirc", Ease::InOutCirc},   {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},   {"InElastic", Ease::InElastic},   {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic}, {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce},
 };
-
-bool IsEaseName(std::string_view name) {
-  return std::find(std::begin(kEaseNames), std::end(kEaseNames), name) != std::end(kEaseNames);
-}
 
 bool ReadSpriteReference(const ContentObject& object, std::string_view key, const UiAssets& assets,
                          SpritePtr& out) {
@@ -80,8 +82,11 @@ bool ReadTrack(ContentReader& reader, const ContentValue& value, const Animation
   for (const ContentValue& keyValue : keys) {
     ContentObject key(reader, keyValue);
     ClipKey clipKey;
-    if (!key.Required("time", clipKey.time) || !ReadKeyValue(key, track.property, assets, clipKey) ||
-        !key.Optional("ease", clipKey.ease)) {
+    if (!key.Required("time", clipKey.time) || !ReadKeyValue(key, track.property, assets, clipKey)) return false;
+    std::string ease;
+    if (!key.Optional("ease", ease)) return false;
+    if (!ease.empty() && !ParseEaseName(ease, clipKey.ease)) {
+      key.Fail("ease", "unknown ease \"" + ease + "\"");
       return false;
     }
     if (clipKey.time < 0 || clipKey.time > clip.duration) {
@@ -90,10 +95,6 @@ bool ReadTrack(ContentReader& reader, const ContentValue& value, const Animation
     }
     if (!track.keys.empty() && clipKey.time < track.keys.back().time) {
       key.Fail("time", "key times must not go backwards");
-      return false;
-    }
-    if (!IsEaseName(clipKey.ease)) {
-      key.Fail("ease", "unknown ease \"" + clipKey.ease + "\"");
       return false;
     }
     key.WarnUnknownFields();
@@ -148,18 +149,14 @@ const char* ClipPropertyName(ClipProperty property) {
   return "?";
 }
 
-int ClipPropertyWidth(ClipProperty property) {
-  switch (property) {
-    case ClipProperty::Position:
-    case ClipProperty::Scale: return 2;
-    case ClipProperty::Rotation:
-    case ClipProperty::Alpha:
-    case ClipProperty::Fill: return 1;
-    case ClipProperty::Color: return 4;
-    case ClipProperty::Active:
-    case ClipProperty::Sprite: return 0;
+bool ParseEaseName(std::string_view name, Ease& out) {
+  for (const auto& [n, e] : kEases) {
+    if (n == name) {
+      out = e;
+      return true;
+    }
   }
-  return 0;
+  return false;
 }
 
 std::string AnimationClipSet::NameFromFile(std::string_view fileName) {

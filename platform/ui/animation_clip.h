@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ease.h"
 #include "platform/core/result.h"
 #include "platform/ui/sprite_set.h"
 
@@ -40,15 +41,15 @@ enum class ClipProperty {
 };
 
 const char* ClipPropertyName(ClipProperty property);
-// How many numbers a tweened property's value has (0 for the step properties).
-int ClipPropertyWidth(ClipProperty property);
+// "OutBack" -> Ease::OutBack; false for a name that is no easing.
+bool ParseEaseName(std::string_view name, Ease& out);
 
 struct ClipKey {
   float time = 0;  // seconds from the clip's start
   std::array<float, 4> value{};
   bool flag = false;    // Active
   SpritePtr sprite;     // Sprite
-  std::string ease = "Linear";  // easing of the segment that ends at this key
+  Ease ease = Ease::Linear;  // easing of the segment that ends at this key
 };
 
 struct ClipTrack {

@@ -117,8 +117,10 @@ void InputField::Update() {
   if (!_focused || !Engine::Exists()) return;
   Engine& engine = Engine::Current();
   if (!engine.input().pointerDownThisFrame()) return;
+  // A press that began outside the field (the event system may already have
+  // forgotten which object it pressed, when the touch ended this frame too).
   const PointerEventData* pointer = engine.eventSystem().Pointer(0);
-  if (pointer == nullptr || pointer->pointerPress.Get() != &sceneObject()) DeactivateInputField();
+  if (pointer == nullptr || !transform().ScreenRect().Contains(pointer->pressPosition)) DeactivateInputField();
 }
 
 void InputField::AppendText(std::string_view typed) {

@@ -12,6 +12,7 @@
 #include "platform/core/event_system.h"
 #include "platform/core/input.h"
 #include "platform/core/object.h"
+#include "platform/ui/clone.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -21,8 +22,12 @@ namespace Platform {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress, Password, Pin };
 
-class InputField final : public Selectable, public IPointerClickHandler {
+class InputField final : public Selectable, public IPointerClickHandler, public CloneAware {
  public:
+  void RemapReferences(const CloneMap& map) override {
+    _textComponent = map.Remap(_textComponent);
+    _placeholder = map.Remap(_placeholder);
+  }
   void OnPointerClick(PointerEventData&) override { ActivateInputField(); }
 
   const std::string& text() const { return _text; }

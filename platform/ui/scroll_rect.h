@@ -7,15 +7,26 @@
 #include "platform/core/event_system.h"
 #include "platform/core/object.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/clone.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect final : public Behaviour,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler,
+                         public CloneAware {
  public:
-  void OnBeginDrag(PointerEventData& event) override { OnBeginDrag(event.position); }
+  void RemapReferences(const CloneMap& map) override {
+    _content = map.Remap(_content);
+    _viewport = map.Remap(_viewport);
+  }
+  // From the press, so the content follows the finger exactly, the drag
+  // threshold included.
+  void OnBeginDrag(PointerEventData& event) override { OnBeginDrag(event.pressPosition); }
   void OnDrag(PointerEventData& event) override { OnDrag(event.position); }
   void OnEndDrag(PointerEventData&) override { OnEndDrag(); }
 

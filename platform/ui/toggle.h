@@ -6,14 +6,16 @@
 
 #include "platform/core/event_system.h"
 #include "platform/core/object.h"
+#include "platform/ui/clone.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {
 
-class Toggle final : public Selectable, public IPointerClickHandler {
+class Toggle final : public Selectable, public IPointerClickHandler, public CloneAware {
  public:
+  void RemapReferences(const CloneMap& map) override { _graphic = map.Remap(_graphic); }
   void OnPointerClick(PointerEventData&) override { Click(); }
 
   bool isOn() const { return _isOn; }

@@ -18,6 +18,17 @@ void UiAssets::AddClipSet(ClipSetPtr set) {
   _clipSets[name] = std::move(set);
 }
 
+void UiAssets::AddSound(AudioClipPtr clip) {
+  if (!clip) return;
+  const std::string name = clip->name;
+  _sounds[name] = std::move(clip);
+}
+
+AudioClipPtr UiAssets::FindSound(std::string_view name) const {
+  const auto it = _sounds.find(name);
+  return it == _sounds.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<const SpriteSet> UiAssets::FindSpriteSet(std::string_view name) const {
   const auto it = _spriteSets.find(name);
   return it == _spriteSets.end() ? nullptr : it->second;
@@ -54,15 +65,18 @@ Status UiAssets::LoadFolder(const std::string& folder) {
   std::error_code error;
   std::vector<std::string> sprites;
   std::vector<std::string> clips;
+  std::vector<std::string> sounds;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string path = entry.path().string();
     if (!SpriteSet::NameFromIndexFile(path).empty()) sprites.push_back(path);
     if (!AnimationClipSet::NameFromFile(path).empty()) clips.push_back(path);
+    if (entry.path().extension() == ".wav") sounds.push_back(path);
   }
   if (error) return Status::Fail(folder + ": cannot be listed (" + error.message() + ")");
   // Sorted, so which file fails first does not depend on the directory order.
   std::sort(sprites.begin(), sprites.end());
   std::sort(clips.begin(), clips.end());
+  std::sort(sounds.begin(), sounds.end());
   for (const std::string& path : sprites) {
     auto set = SpriteSet::LoadFile(path);
     if (!set) return set.status();
@@ -72,6 +86,11 @@ Status UiAssets::LoadFolder(const std::string& folder) {
     auto set = AnimationClipSet::LoadFile(path, *this);
     if (!set) return set.status();
     AddClipSet(*set);
+  }
+  for (const std::string& path : sounds) {
+    auto clip = AudioClip::FromWavFile(path);
+    if (!clip) return clip.status();
+    AddSound(*clip);
   }
   return Status::Ok();
 }

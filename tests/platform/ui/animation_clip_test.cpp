@@ -29,7 +29,7 @@ TEST_F(ClipSetTest, LoadsClipsTriggersAndSkins) {
   ASSERT_EQ(appear->tracks.size(), 2u);
   EXPECT_EQ(appear->tracks[0].target, "Body");
   EXPECT_EQ(appear->tracks[0].property, ClipProperty::Scale);
-  EXPECT_EQ(appear->tracks[0].keys[1].ease, "OutBack");
+  EXPECT_EQ(appear->tracks[0].keys[1].ease, Ease::OutBack);
   ASSERT_EQ(appear->events.size(), 1u);
   EXPECT_EQ(appear->events[0].name, "Shown");
   EXPECT_EQ((*set)->ClipForTrigger("Action"), nullptr);
