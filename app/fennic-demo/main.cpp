@@ -1,18 +1,22 @@
-// fennic-demo: the platform on show. A table, a hand of cards from each face
-// set, a card turning over, wrapped text and a button, in a window or headless.
+// fennic-demo: the platform on show. A layout file with a table, a fanned hand
+// from each card-face set, a card turning over, wrapped text and a button, in
+// a window or headless.
 //   fennic-demo [--headless] [--frames N] [--screenshot FILE]
-// Headless, it stops after N frames (default 60) and writes the screenshot.
+// Headless, it stops after N frames (default 60) on the virtual clock, so the
+// screenshot of its last frame is the same on every run.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "demo_scene.h"
+#include "demo_behaviours.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"
 
 namespace {
@@ -41,13 +45,18 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-// The sprite sets the build drew: beside the executable's folder
-// (build/<preset>/bin -> build/<preset>/generated-content).
-std::filesystem::path SpritesFolder(const char* argv0) {
+std::filesystem::path ExecutableFolder() {
   std::error_code error;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path().parent_path() / "generated-content" / "sprites";
+  return std::filesystem::canonical("/proc/self/exe", error).parent_path();
+}
+
+// What the build drew and synthesised: build/<preset>/generated-content,
+// beside the folder of the executable (build/<preset>/bin).
+std::filesystem::path GeneratedContent() { return ExecutableFolder().parent_path() / "generated-content"; }
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "fennic-demo: %s\n", message.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -61,23 +70,24 @@ int main(int argc, char** argv) {
   if (options.headless && options.frames == 0) options.frames = 60;
 
   Platform::UiAssets assets;
-  const std::filesystem::path sprites = SpritesFolder(argv[0]);
-  if (auto loaded = assets.LoadFolder(sprites.string()); !loaded) {
-    std::fprintf(stderr, "fennic-demo: %s\n", loaded.message().c_str());
-    return 1;
+  for (const char* kind : {"sprites", "sounds"}) {
+    if (auto loaded = assets.LoadFolder((GeneratedContent() / kind).string()); !loaded) return Fail(loaded.message());
   }
+  Demo::RegisterDemoBehaviours(assets);
+  // The build puts the layout (content/fennic-demo/demo.layout.json) next to the program.
+  const std::filesystem::path layoutPath = ExecutableFolder() / "fennic-demo.layout.json";
+  auto layout = Platform::LayoutFile::LoadFile(layoutPath.string(), assets);
+  if (!layout) return Fail(layout.error());
 
   Platform::DisplayOptions displayOptions;
   displayOptions.kind = options.headless ? Platform::DisplayKind::Headless : Platform::DisplayKind::Window;
   displayOptions.title = "Fennic demo";
   auto display = Platform::Display::Create(displayOptions);
-  if (!display) {
-    std::fprintf(stderr, "fennic-demo: %s\n", display.error().c_str());
-    return 1;
-  }
+  if (!display) return Fail(display.error());
+  // Sound in the window only; a headless run has nobody listening.
+  std::optional<Platform::AudioOutput> audio;
+  if (!options.headless) audio.emplace();
 
-  // Headless frames follow the virtual clock, so a screenshot after N frames
-  // is the same on every run; the window runs in real time.
   std::unique_ptr<Platform::FrameClock> clock;
   if (options.headless) {
     clock = std::make_unique<Platform::VirtualClock>();
@@ -86,18 +96,12 @@ int main(int argc, char** argv) {
   }
   Platform::Engine engine(std::move(clock));
   (*display)->Attach(engine);
-  if (auto built = Demo::BuildDemoScene(assets); !built) {
-    std::fprintf(stderr, "fennic-demo: %s\n", built.message().c_str());
-    return 1;
-  }
+  if (auto built = (*layout)->Instantiate(); !built) return Fail(built.error());
   engine.Run(options.frames);
 
   int status = 0;
   if (!options.screenshot.empty()) {
-    if (auto saved = (*display)->SaveScreenshot(options.screenshot); !saved) {
-      std::fprintf(stderr, "fennic-demo: %s\n", saved.message().c_str());
-      status = 1;
-    }
+    if (auto saved = (*display)->SaveScreenshot(options.screenshot); !saved) status = Fail(saved.message());
   }
   (*display)->Detach();
   return status;
