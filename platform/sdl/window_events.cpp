@@ -7,6 +7,10 @@ Vector2 PointerAt(int x, int y, const WindowEventState& state) {
   return {static_cast<float>(x) * state.pixelsPerPoint.x, static_cast<float>(y) * state.pixelsPerPoint.y};
 }
 
+bool ForOtherWindow(Uint32 windowId, const WindowEventState& state) {
+  return windowId != 0 && state.windowId != 0 && windowId != state.windowId;
+}
+
 void SetPaused(bool paused, Engine& engine, WindowEventState& state) {
   if (state.paused == paused) return;
   state.paused = paused;
@@ -45,14 +49,17 @@ bool HandleWindowEvent(const SDL_Event& event, Engine& engine, WindowEventState&
       engine.RequestQuit();
       return true;
     case SDL_MOUSEBUTTONDOWN:
+      if (ForOtherWindow(event.button.windowID, state)) return false;
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return false;
       input.Push(InputEvent::PointerDown(PointerAt(event.button.x, event.button.y, state)));
       return true;
     case SDL_MOUSEBUTTONUP:
+      if (ForOtherWindow(event.button.windowID, state)) return false;
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return false;
       input.Push(InputEvent::PointerUp(PointerAt(event.button.x, event.button.y, state)));
       return true;
     case SDL_MOUSEMOTION:
+      if (ForOtherWindow(event.motion.windowID, state)) return false;
       if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
       input.Push(InputEvent::PointerMove(PointerAt(event.motion.x, event.motion.y, state)));
       return true;
@@ -73,13 +80,14 @@ bool HandleWindowEvent(const SDL_Event& event, Engine& engine, WindowEventState&
       SetPaused(false, engine, state);
       return true;
     case SDL_WINDOWEVENT:
+      if (ForOtherWindow(event.window.windowID, state)) return false;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); return true;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true, engine, state); return true;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false, engine, state); return true;
+        // Shown and hidden are not used: SDL sends them while a window is
+        // being set up, which is no pause.
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, engine, state); return true;
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false, engine, state); return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: state.resized = true; return true;
         case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); return true;
         default: return false;

@@ -11,6 +11,9 @@
 namespace Platform::Internal {
 
 struct WindowEventState {
+  // Events of other windows (one closed earlier, say) are not this window's
+  // news; events that name no window (pushed by tests) are taken.
+  Uint32 windowId = 0;
   bool paused = false;
   bool resized = false;      // the drawing surface must follow the window
   Vector2 pixelsPerPoint{1, 1};  // drawable pixels per window coordinate
