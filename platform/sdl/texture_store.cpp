@@ -77,11 +77,14 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
 }
 
 TextureStore::~TextureStore() {
-  for (auto& [key, entry] : _entries) Free(entry.loaded);
+  for (auto& [key, entry] : _entries) Free(entry.loaded, /*tell=*/false);
 }
 
-void TextureStore::Free(LoadedTexture& loaded) {
-  for (SDL_Texture* level : loaded.levels) SDL_DestroyTexture(level);
+void TextureStore::Free(LoadedTexture& loaded, bool tell) {
+  for (SDL_Texture* level : loaded.levels) {
+    if (tell && _onFree) _onFree(level);
+    SDL_DestroyTexture(level);
+  }
   loaded.levels.clear();
 }
 

@@ -140,12 +140,18 @@ TEST_F(RenderTest, MasksClipWhatLiesBelowThem) {
   SceneObject& viewport = Place("Viewport", 0, 0, 400, 400);
   viewport.AddComponent<RectMask2D>();
   Box("Content", 200, 200, 400, 400, Color(1, 0, 0), &viewport);
+  // A scaled sprite is copied at its drawn size on first use; the clip holds for it too.
+  Box("Sprite", 300, 0, 300, 100, Color::White(), &viewport).SetSprite(TestSprites()->Find("quad"));
   Box("Outside", 0, 600, 100, 100, Color(0, 0, 1));  // not below the mask: drawn whole
-  const RgbaImage frame = Frame();
-  EXPECT_PIXEL(frame, 150, 150, kRed);
-  EXPECT_PIXEL(frame, 250, 150, kBlack);
-  EXPECT_PIXEL(frame, 150, 250, kBlack);
-  EXPECT_PIXEL(frame, 25, 325, kBlue);
+  for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
+    const RgbaImage frame = Frame();
+    EXPECT_PIXEL(frame, 150, 150, kRed);
+    EXPECT_PIXEL(frame, 250, 150, kBlack);
+    EXPECT_PIXEL(frame, 150, 250, kBlack);
+    EXPECT_PIXEL(frame, 25, 325, kBlue);
+    EXPECT_PIXEL(frame, 180, 10, kRed);
+    EXPECT_PIXEL(frame, 250, 10, kBlack);
+  }
 }
 
 TEST_F(RenderTest, RawImagesShowTheirPartOfThePicture) {
