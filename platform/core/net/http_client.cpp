@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/net/http_transfer.h"
 
@@ -55,6 +56,8 @@ struct HttpClient::Impl {
   std::vector<std::pair<RequestId, CURLcode>> finished;
   std::vector<RequestId> progressed;
   bool polling = false;
+  Engine* engine = nullptr;
+  FrameHookId frameHook = 0;
 
   std::unique_ptr<HttpTransfer> Take(RequestId id) {
     auto it = transfers.find(id);
@@ -93,7 +96,7 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient(HttpClientSettings settings) : _impl(std::make_unique<Impl>()) {
+HttpClient::HttpClient(HttpClientSettings settings) : _impl(std::make_shared<Impl>()) {
   static std::once_flag curlReady;
   std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   _impl->settings = std::move(settings);
@@ -101,6 +104,10 @@ HttpClient::HttpClient(HttpClientSettings settings) : _impl(std::make_unique<Imp
 }
 
 HttpClient::~HttpClient() {
+  // An engine made after the one hooked cannot hold the hook.
+  if (_impl->frameHook != 0 && Engine::Exists() && &Engine::Current() == _impl->engine) {
+    _impl->engine->RemoveFrameHook(_impl->frameHook);
+  }
   for (auto& [id, transfer] : _impl->transfers) {
     if (transfer->easy() != nullptr) curl_multi_remove_handle(_impl->multi, transfer->easy());
   }
@@ -121,6 +128,18 @@ HttpClient::RequestId HttpClient::Start(HttpRequest request, Callback done) {
 }
 
 void HttpClient::Cancel(RequestId id) { _impl->Take(id); }
+
+void HttpClient::CancelIfAlive(const std::weak_ptr<Impl>& client, RequestId id) {
+  if (const std::shared_ptr<Impl> impl = client.lock()) impl->Take(id);
+}
+
+void HttpClient::PollEachFrame(Engine& engine) {
+  if (_impl->frameHook != 0 && Engine::Exists() && &Engine::Current() == _impl->engine) {
+    _impl->engine->RemoveFrameHook(_impl->frameHook);
+  }
+  _impl->engine = &engine;
+  _impl->frameHook = engine.AddFrameHook(FramePhase::BeforeUpdate, 0, [this] { Poll(); });
+}
 
 void HttpClient::Poll() {
   Impl& impl = *_impl;

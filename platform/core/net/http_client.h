@@ -20,6 +20,9 @@
 
 namespace Platform {
 
+class Engine;
+class HttpCall;
+
 // One part of a multipart form: a text field, or a file part when `fileName`
 // is set (its bytes are `value`).
 struct HttpFormPart {
@@ -118,11 +121,21 @@ class HttpClient {
   // Requests started and not yet reported.
   std::size_t Pending() const;
 
+  // Polls this client from the engine's BeforeUpdate phase, once a frame, so
+  // behaviours and routines see an answer in the frame it is reported. The
+  // hook goes with the client or the engine, whichever goes first.
+  void PollEachFrame(Engine& engine);
+
   const HttpClientSettings& settings() const;
 
  private:
+  friend class HttpCall;
   struct Impl;
-  std::unique_ptr<Impl> _impl;
+  // Cancels through a call that may outlive its client.
+  static void CancelIfAlive(const std::weak_ptr<Impl>& client, RequestId id);
+
+  // Shared so that an HttpCall can tell whether its client still lives.
+  std::shared_ptr<Impl> _impl;
 };
 
 }  // namespace Platform

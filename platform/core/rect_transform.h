@@ -1,0 +1,87 @@
+#pragma once
+// The rectangle that places a scene object in its parent, as game-engine UI
+// does it:
+//  - the anchors (anchorMin, anchorMax, fractions of the parent's rectangle)
+//    and sizeDelta give the size: (anchorMax - anchorMin) * parentSize + sizeDelta;
+//  - anchoredPosition is the pivot's offset from the anchor point (the
+//    anchors interpolated by the pivot) in the parent's rectangle;
+//  - localScale and localEulerAngles (degrees, 3D so a card can flip about y)
+//    then apply about the pivot.
+// World space is screen pixels, origin bottom left, y up. Values are read on
+// demand (no caches), so a change is seen at once everywhere.
+
+#include "platform/core/math.h"
+
+namespace Platform {
+
+class SceneObject;
+
+class RectTransform {
+ public:
+  explicit RectTransform(SceneObject& owner) : _owner(&owner) {}
+  RectTransform(const RectTransform&) = delete;
+  RectTransform& operator=(const RectTransform&) = delete;
+  // Copies the layout values (not the owner); for Instantiate.
+  void CopyValuesFrom(const RectTransform& other);
+
+  Vector2 anchoredPosition() const { return _anchoredPosition; }
+  void SetAnchoredPosition(Vector2 position) { _anchoredPosition = position; }
+  Vector2 sizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+  Vector2 pivot() const { return _pivot; }
+  void SetPivot(Vector2 pivot) { _pivot = pivot; }
+  Vector2 anchorMin() const { return _anchorMin; }
+  void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
+  Vector2 anchorMax() const { return _anchorMax; }
+  void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
+  Vector3 localScale() const { return _localScale; }
+  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  Vector3 localEulerAngles() const { return _localEulerAngles; }
+  void SetLocalEulerAngles(Vector3 degrees) { _localEulerAngles = degrees; }
+
+  // The pivot in the parent's space (x, y from the anchors, z kept apart).
+  Vector3 localPosition() const;
+  void SetLocalPosition(Vector3 position);
+  // The pivot in world space.
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+
+  // The rectangle in its own space, relative to the pivot.
+  Rect rect() const;
+  Vector2 size() const { return rect().size(); }
+
+  Affine LocalMatrix() const;
+  Affine WorldMatrix() const;
+  Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().TransformPoint(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().TransformPoint(world); }
+  // Scale relative to the world (the product of the scales above), ignoring rotation.
+  Vector3 lossyScale() const;
+  // Sum of the Euler angles up the tree; exact for rotations about one axis.
+  Vector3 worldEulerAngles() const;
+
+  // Bottom left, top left, top right, bottom right, in world space.
+  void GetWorldCorners(Vector3 corners[4]) const;
+  // The axis-aligned bounds of the corners in world space (x, y).
+  Rect WorldRect() const;
+  // As WorldRect, in screen pixels from the top left, y down.
+  Rect ScreenRect() const;
+
+ private:
+  friend class SceneObject;
+  // One walk up the tree gives the size of this rectangle and, when asked,
+  // its world matrix, so a deep object costs O(depth), not O(depth^2).
+  Vector2 Resolve(Affine* world) const;
+  Vector2 LocalPositionIn(Vector2 parentSize, Vector2 parentPivot) const;
+
+  SceneObject* _owner;
+  Vector2 _anchoredPosition;
+  float _localZ = 0.0f;
+  Vector2 _sizeDelta{100.0f, 100.0f};
+  Vector2 _pivot{0.5f, 0.5f};
+  Vector2 _anchorMin{0.5f, 0.5f};
+  Vector2 _anchorMax{0.5f, 0.5f};
+  Vector3 _localScale = Vector3::One();
+  Vector3 _localEulerAngles;
+};
+
+}  // namespace Platform

@@ -1,0 +1,292 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/routine_scheduler.h"
+
+namespace Platform {
+
+Scene::Scene(RoutineScheduler& routines) : _routines(routines), _root(new SceneObject(*this, "")) {
+  _root->_activeInHierarchy = true;
+  SetScreenSize(_screenSize);
+}
+
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::DestroyAll() {
+  // Top-level objects go in reverse drawing order, as a closing app tears down.
+  while (_root->childCount() > 0) {
+    SceneObject& last = _root->GetChild(_root->childCount() - 1);
+    MarkDestroying(last);
+    DestroyNow(last);
+  }
+  for (int i = static_cast<int>(_root->_components.size()) - 1; i >= 0; --i)
+    DestroyNow(*_root->_components[static_cast<std::size_t>(i)]);
+  _destroyQueue.clear();
+}
+
+void Scene::SetScreenSize(Vector2 pixels) {
+  _screenSize = pixels;
+  RectTransform& t = _root->transform();
+  t.SetPivot({0.5f, 0.5f});
+  t.SetAnchoredPosition(pixels * 0.5f);
+  t.SetSizeDelta(pixels / _rootScale);
+  t.SetLocalScale({_rootScale, _rootScale, 1.0f});
+}
+
+void Scene::SetRootScale(float scale) {
+  _rootScale = scale > 0.0f ? scale : 1.0f;
+  SetScreenSize(_screenSize);
+}
+
+SceneObject* Scene::Find(std::string_view path) const { return _root->Find(path); }
+
+SceneObject& Scene::MakeObject(std::string name, SceneObject& parent) {
+  auto made = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+  SceneObject& object = *made;
+  object._parent = &parent;
+  parent._children.push_back(std::move(made));
+  RefreshActive(object);
+  return object;
+}
+
+void Scene::OnAttached(Component& component) {
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RefreshBehaviour(*behaviour);
+}
+
+void Scene::RefreshActive(SceneObject& object) {
+  const bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
+  const bool active = object._activeSelf && parentActive && !object._removing;
+  if (active == object._activeInHierarchy) return;
+  object._activeInHierarchy = active;
+  // Indexes, not iterators: callbacks may add components or children.
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) RefreshBehaviour(*behaviour);
+  }
+  if (!object._activeInHierarchy) StopRoutinesOf(object);
+  for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
+}
+
+void Scene::RefreshBehaviour(Behaviour& behaviour) {
+  SceneObject& object = *behaviour._object;
+  if (object._activeInHierarchy && !behaviour._awake) Wake(behaviour);
+  const bool shouldLive = behaviour._enabled && object._activeInHierarchy;
+  if (shouldLive && !behaviour._live)
+    Enable(behaviour);
+  else if (!shouldLive && behaviour._live)
+    Disable(behaviour);
+}
+
+void Scene::Wake(Behaviour& behaviour) {
+  behaviour._awake = true;
+  behaviour.Awake();
+}
+
+void Scene::Enable(Behaviour& behaviour) {
+  behaviour._live = true;
+  behaviour._liveSlot = static_cast<int>(_live.size());
+  _live.push_back(&behaviour);
+  if (!behaviour._started && !behaviour._awaitingStart) {
+    behaviour._awaitingStart = true;
+    _starting.push_back(&behaviour);
+  }
+  behaviour.OnEnable();
+}
+
+void Scene::Disable(Behaviour& behaviour) {
+  behaviour._live = false;
+  _live[static_cast<std::size_t>(behaviour._liveSlot)] = nullptr;
+  behaviour._liveSlot = -1;
+  ++_liveHoles;
+  behaviour.OnDisable();
+}
+
+void Scene::StopRoutinesOf(SceneObject& object) {
+  _routines.StopOwnedBy(object);
+  for (const auto& component : object._components) _routines.StopOwnedBy(*component);
+}
+
+void Scene::RunStarts() {
+  // Starts may enable more behaviours; those start in this same pass.
+  for (std::size_t i = 0; i < _starting.size(); ++i) {
+    Behaviour* behaviour = _starting[i];
+    behaviour->_awaitingStart = false;
+    if (behaviour->_live && !behaviour->_started) {
+      behaviour->_started = true;
+      behaviour->Start();
+    }
+  }
+  _starting.clear();
+  CompactLive();
+}
+
+void Scene::RunUpdates() {
+  const std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = _live[i];
+    if (behaviour != nullptr && behaviour->_started) behaviour->Update();
+  }
+  CompactLive();
+}
+
+void Scene::RunLateUpdates() {
+  const std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = _live[i];
+    if (behaviour != nullptr && behaviour->_started) behaviour->LateUpdate();
+  }
+  CompactLive();
+}
+
+void Scene::BroadcastPause(bool paused) {
+  const std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationPause(paused);
+  CompactLive();
+}
+
+void Scene::BroadcastFocus(bool focused) {
+  const std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationFocus(focused);
+  CompactLive();
+}
+
+void Scene::CompactLive() {
+  if (_liveHoles == 0) return;
+  std::size_t kept = 0;
+  for (Behaviour* behaviour : _live) {
+    if (behaviour == nullptr) continue;
+    behaviour->_liveSlot = static_cast<int>(kept);
+    _live[kept++] = behaviour;
+  }
+  _live.resize(kept);
+  _liveHoles = 0;
+}
+
+void Scene::QueueDestroy(SceneObject& object) {
+  if (object._destroying) return;
+  if (object._parent == nullptr) {
+    Log::Error("Scene", "the scene's root cannot be destroyed");
+    return;
+  }
+  MarkDestroying(object);
+  _destroyQueue.push_back(object.id());
+}
+
+void Scene::QueueDestroy(Component& component) {
+  if (component._destroying) return;
+  component._destroying = true;
+  _destroyQueue.push_back(component.id());
+}
+
+void Scene::MarkDestroying(SceneObject& object) {
+  object._destroying = true;
+  for (const auto& component : object._components) component->_destroying = true;
+  for (const auto& child : object._children) MarkDestroying(*child);
+}
+
+void Scene::ProcessDestroys() {
+  // OnDestroy may destroy more; those go in this same pass.
+  for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+    Object* target = Object::Find(_destroyQueue[i]);
+    if (target == nullptr) continue;
+    if (auto* object = dynamic_cast<SceneObject*>(target))
+      DestroyNow(*object);
+    else if (auto* component = dynamic_cast<Component*>(target))
+      DestroyNow(*component);
+  }
+  _destroyQueue.clear();
+  CompactLive();
+}
+
+void Scene::CallOnDestroy(SceneObject& object) {
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) {
+      Forget(*behaviour);
+      if (behaviour->_awake) behaviour->OnDestroy();
+    }
+  }
+  for (std::size_t i = 0; i < object._children.size(); ++i) CallOnDestroy(*object._children[i]);
+}
+
+void Scene::Forget(Behaviour& behaviour) {
+  if (!behaviour._awaitingStart) return;
+  behaviour._awaitingStart = false;
+  _starting.erase(std::find(_starting.begin(), _starting.end(), &behaviour));
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  if (object._removing) return;
+  object._removing = true;
+  RefreshActive(object);  // OnDisable below, routines stopped
+  CallOnDestroy(object);
+  StopRoutinesOf(object);
+  if (object._parent == nullptr) return;  // the root goes with the scene
+  auto& siblings = object._parent->_children;
+  const auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&object](const auto& c) { return c.get() == &object; });
+  std::unique_ptr<SceneObject> doomed = std::move(*it);
+  siblings.erase(it);
+}
+
+void Scene::DestroyNow(Component& component) {
+  SceneObject& object = *component._object;
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    behaviour->_enabled = false;
+    RefreshBehaviour(*behaviour);
+    Forget(*behaviour);
+    if (behaviour->_awake) behaviour->OnDestroy();
+  }
+  _routines.StopOwnedBy(component);
+  auto& components = object._components;
+  const auto it = std::find_if(components.begin(), components.end(),
+                               [&component](const auto& c) { return c.get() == &component; });
+  std::unique_ptr<Component> doomed = std::move(*it);
+  components.erase(it);
+}
+
+void Destroy(SceneObject* object) {
+  if (object != nullptr) object->scene().QueueDestroy(*object);
+}
+
+void Destroy(Component* component) {
+  if (component != nullptr) component->sceneObject().scene().QueueDestroy(*component);
+}
+
+void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
+  for (const auto& component : from._components) {
+    std::unique_ptr<Component> copy = component->Clone();
+    if (copy == nullptr && _cloner) copy = _cloner(*component);
+    if (copy != nullptr) to.Attach(std::move(copy));
+  }
+  for (const auto& child : from._children) {
+    SceneObject& made = MakeObject(child->_name, to);
+    made._activeSelf = child->_activeSelf;
+    made._transform.CopyValuesFrom(child->_transform);
+    CopyTree(*child, made);
+  }
+}
+
+bool IsActiveOwner(const Object& owner) {
+  if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) return object->activeInHierarchy();
+  if (const auto* component = dynamic_cast<const Component*>(&owner))
+    return component->sceneObject().activeInHierarchy();
+  return true;
+}
+
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+  Scene& scene = original.scene();
+  SceneObject& target = parent != nullptr ? *parent : scene.root();
+  // Built inactive, so no behaviour wakes before the whole copy exists.
+  SceneObject& copy = scene.MakeObject(original.name(), target);
+  copy.SetActive(false);
+  copy.transform().CopyValuesFrom(original.transform());
+  if (worldPositionStays) copy.transform().SetPosition(original.transform().position());
+  scene.CopyTree(original, copy);
+  copy.SetActive(original.activeSelf());
+  return copy;
+}
+
+}  // namespace Platform

@@ -1,0 +1,109 @@
+#pragma once
+// The scene tree of one engine and the lifecycle of its behaviours.
+//
+// The scene's root stands for the canvas: it covers the screen, and its scale
+// is the canvas scaler's factor (design units to pixels), which platform/ui
+// sets. Objects made without a parent are the root's children; their
+// `parent()` reads null.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/scene_object.h"
+
+namespace Platform {
+
+class RoutineScheduler;
+
+class Scene {
+ public:
+  // Makes a copy of a component whose type does not clone itself; null when
+  // it cannot either (the component is then left out of the copy).
+  using ComponentCloner = std::function<std::unique_ptr<Component>(const Component&)>;
+
+  explicit Scene(RoutineScheduler& routines);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  // Destroys every object (with OnDisable and OnDestroy).
+  ~Scene();
+
+  SceneObject& root() { return *_root; }
+  const SceneObject& root() const { return *_root; }
+
+  // The surface in pixels and the design-to-pixel factor; the root spans the
+  // whole surface, so its size in design units is pixels / scale.
+  void SetScreenSize(Vector2 pixels);
+  Vector2 screenSize() const { return _screenSize; }
+  void SetRootScale(float scale);
+  float rootScale() const { return _rootScale; }
+  // Screen pixels (top left, y down) to world (bottom left, y up) and back.
+  Vector2 ScreenToWorld(Vector2 screen) const { return {screen.x, _screenSize.y - screen.y}; }
+  Vector2 WorldToScreen(Vector2 world) const { return {world.x, _screenSize.y - world.y}; }
+
+  // "A/B/C" from the top of the scene, inactive objects included.
+  SceneObject* Find(std::string_view path) const;
+
+  void SetComponentCloner(ComponentCloner cloner) { _cloner = std::move(cloner); }
+  const ComponentCloner& componentCloner() const { return _cloner; }
+
+  // What Destroy() does: marks the object and everything below it, then
+  // queues it for the end of the frame.
+  void QueueDestroy(SceneObject& object);
+  void QueueDestroy(Component& component);
+
+  // Every object goes now, with OnDisable and OnDestroy (the app closing).
+  void DestroyAll();
+
+  // Frame phases; the engine calls these.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void ProcessDestroys();
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+
+  // Behaviours that are enabled and active (those Update reaches).
+  std::size_t LiveBehaviourCount() const { return _live.size() - _liveHoles; }
+
+ private:
+  friend class SceneObject;
+  friend class Behaviour;
+  friend SceneObject& Instantiate(const SceneObject&, SceneObject*, bool);
+
+  SceneObject& MakeObject(std::string name, SceneObject& parent);
+  void OnAttached(Component& component);
+  void RefreshActive(SceneObject& object);
+  void Wake(Behaviour& behaviour);
+  void Enable(Behaviour& behaviour);
+  void Disable(Behaviour& behaviour);
+  void RefreshBehaviour(Behaviour& behaviour);
+  void StopRoutinesOf(SceneObject& object);
+  void MarkDestroying(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+  void DestroyNow(Component& component);
+  void CallOnDestroy(SceneObject& object);
+  void Forget(Behaviour& behaviour);
+  // Copies components and children of `from` onto `to` (which is inactive).
+  void CopyTree(const SceneObject& from, SceneObject& to);
+  void CompactLive();
+
+  RoutineScheduler& _routines;
+  std::unique_ptr<SceneObject> _root;
+  Vector2 _screenSize{1242.0f, 2208.0f};
+  float _rootScale = 1.0f;
+  ComponentCloner _cloner;
+
+  std::vector<Behaviour*> _live;  // null where one was disabled; compacted between phases
+  std::size_t _liveHoles = 0;
+  std::vector<Behaviour*> _starting;
+  std::vector<ObjectId> _destroyQueue;
+};
+
+// Asks a behaviour whether it is alive on an active object; used to refuse
+// routines for inactive owners.
+bool IsActiveOwner(const Object& owner);
+
+}  // namespace Platform

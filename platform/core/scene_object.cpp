@@ -1,0 +1,128 @@
+#include "platform/core/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+
+namespace Platform {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Children first, then components, each without callbacks: the scene has
+  // already run OnDisable/OnDestroy for everything that was awake.
+  _children.clear();
+  _components.clear();
+}
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+  Scene& scene = parent != nullptr ? parent->scene() : Engine::Current().scene();
+  return scene.MakeObject(std::move(name), parent != nullptr ? *parent : scene.root());
+}
+
+std::string SceneObject::Path() const {
+  if (_parent == nullptr) return _name;
+  const SceneObject* up = parent();
+  return up == nullptr ? _name : up->Path() + "/" + _name;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  _scene->RefreshActive(*this);
+}
+
+SceneObject* SceneObject::parent() const {
+  return (_parent == nullptr || _parent == &_scene->root()) ? nullptr : _parent;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
+  SceneObject& target = newParent != nullptr ? *newParent : _scene->root();
+  if (_parent == nullptr) {
+    Log::Error("Scene", "the scene's root cannot be moved");
+    return;
+  }
+  for (const SceneObject* up = &target; up != nullptr; up = up->_parent) {
+    if (up == this) {
+      Log::Error("Scene", "cannot put '", Path(), "' below itself");
+      return;
+    }
+  }
+  if (&target.scene() != _scene) {
+    Log::Error("Scene", "cannot move '", Path(), "' into another scene");
+    return;
+  }
+  const Vector3 worldPosition = _transform.position();
+  const Vector3 worldScale = _transform.lossyScale();
+  const Vector3 worldAngles = _transform.worldEulerAngles();
+
+  auto& siblings = _parent->_children;
+  const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  siblings.erase(it);
+  target._children.push_back(std::move(self));
+  _parent = &target;
+
+  if (worldPositionStays) {
+    const Vector3 parentScale = target._transform.lossyScale();
+    const auto divide = [](float value, float by) { return by == 0.0f ? value : value / by; };
+    _transform.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                              divide(worldScale.z, parentScale.z)});
+    _transform.SetLocalEulerAngles(worldAngles - target._transform.worldEulerAngles());
+    _transform.SetPosition(worldPosition);
+  }
+  _scene->RefreshActive(*this);
+}
+
+int SceneObject::GetSiblingIndex() const {
+  if (_parent == nullptr) return 0;
+  const auto& siblings = _parent->_children;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  if (_parent == nullptr) return;
+  auto& siblings = _parent->_children;
+  const int from = GetSiblingIndex();
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from == to) return;
+  const auto first = siblings.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* at = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (step.empty()) continue;
+    const SceneObject* next = nullptr;
+    for (const auto& child : at->_children) {
+      if (child->_name == step) {
+        next = child.get();
+        break;
+      }
+    }
+    if (next == nullptr) return nullptr;
+    at = next;
+  }
+  return const_cast<SceneObject*>(at);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->_object = this;
+  Component& attached = *component;
+  _components.push_back(std::move(component));
+  _scene->OnAttached(attached);
+  return attached;
+}
+
+}  // namespace Platform

@@ -1,0 +1,164 @@
+#pragma once
+// A node of the scene tree: a name, an active flag, a rect transform, its
+// components and its children in drawing order (later siblings draw on top).
+// A parent owns its children; objects are made with Create or Instantiate and
+// go with Destroy, at the end of the frame. Keep Refs, not pointers, across
+// frames.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/rect_transform.h"
+
+namespace Platform {
+
+class Component;
+class Scene;
+
+class SceneObject final : public Object {
+ public:
+  // A new active object, last child of `parent`, or at the top of the current
+  // engine's scene when parent is null.
+  static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject() override;
+
+  const std::string& name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  Scene& scene() const { return *_scene; }
+  // "A/B/C" from the top of the scene.
+  std::string Path() const;
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool active);
+  // True once Destroy was called for it or an ancestor.
+  bool IsDestroying() const { return _destroying; }
+
+  RectTransform& transform() { return _transform; }
+  const RectTransform& transform() const { return _transform; }
+
+  // Null for an object at the top of the scene.
+  SceneObject* parent() const;
+  // worldPositionStays keeps the world position (and, for rotations about a
+  // single axis, the world rotation and scale); otherwise the local values
+  // are kept. Null moves it to the top of the scene. Refused (with a log
+  // line) when the new parent is the object itself or below it.
+  void SetParent(SceneObject* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(_children.size()); }
+  SceneObject& GetChild(int index) const { return *_children[static_cast<std::size_t>(index)]; }
+  int GetSiblingIndex() const;
+  // Clamped to the sibling range.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  // A descendant by a relative path of child names ("Content/Msg"), inactive
+  // ones included; null when a step is missing. The first match wins.
+  SceneObject* Find(std::string_view path) const;
+
+  // Attaches a new T. A behaviour is awoken (and enabled) at once when the
+  // object is active in the hierarchy.
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args);
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  // This object first, then its descendants depth first in drawing order.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  // This object first, then its ancestors.
+  template <typename T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+ private:
+  friend class Scene;
+  friend class RectTransform;
+  SceneObject(Scene& scene, std::string name);
+  Component& Attach(std::unique_ptr<Component> component);
+
+  Scene* _scene;
+  SceneObject* _parent = nullptr;  // the scene's root for a top-level object
+  std::string _name;
+  RectTransform _transform{*this};
+  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = false;
+  bool _destroying = false;
+  bool _removing = false;  // being torn down at the end of the frame
+};
+
+// Deferred to the end of the frame: OnDisable, then OnDestroy, for the object,
+// its components and everything below it; then Refs to them read as empty.
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+
+// A copy of `original` and everything below it (names, active flags,
+// transforms, components that can be cloned), under `parent` (or at the top
+// of the original's scene). Its behaviours wake as AddComponent's do.
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr,
+                         bool worldPositionStays = false);
+
+}  // namespace Platform
+
+#include "platform/core/component.h"
+
+namespace Platform {
+
+template <typename T, typename... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <typename T>
+T* SceneObject::GetComponent() const {
+  for (const auto& component : _components)
+    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponents() const {
+  std::vector<T*> found;
+  for (const auto& component : _components)
+    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+  return found;
+}
+
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !_activeInHierarchy) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (const auto& child : _children)
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <typename T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !_activeInHierarchy) return;
+  for (const auto& component : _components)
+    if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+  for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+template <typename T>
+T* SceneObject::GetComponentInParent() const {
+  for (const SceneObject* object = this; object != nullptr; object = object->parent())
+    if (T* found = object->GetComponent<T>()) return found;
+  return nullptr;
+}
+
+}  // namespace Platform
