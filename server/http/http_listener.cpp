@@ -12,6 +12,32 @@ HttpListener::HttpListener() : _server(std::make_unique<httplib::Server>()) {
 
 HttpListener::~HttpListener() { Stop(); }
 
+void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer) {
+  _maxBodyBytes = maxBodyBytes;
+  _refusal = std::move(writer);
+  _server->set_payload_max_length(maxBodyBytes);
+  // Runs after the headers and before the body is read.
+  _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (request.method != "POST") return httplib::Server::HandlerResponse::Unhandled;
+    const bool chunked = request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+    const bool stated = request.has_header("Content-Length");
+    if (!chunked && (!stated || request.get_header_value<std::uint64_t>("Content-Length") <= _maxBodyBytes))
+      return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 413;
+    response.set_header("Connection", "close");
+    _refusal(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    if (response.status != 400 && response.status != 413) return httplib::Server::HandlerResponse::Unhandled;
+    if (response.status == 400) response.status = 422;
+    _refusal(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  _server->set_error_handler(onError);
+}
+
 Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
   if (!_installed) {
     _router.Install(*_server);

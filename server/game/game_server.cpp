@@ -1,0 +1,93 @@
+#include "server/game/game_server.h"
+
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "protocol/transport/aes_helper.h"
+#include "server/game/account_endpoints.h"
+#include "server/game/game_endpoints.h"
+#include "server/game/report_endpoints.h"
+#include "server/storage/game_schema.h"
+
+namespace Server {
+
+namespace {
+
+constexpr const char* kTag = "[FennicServer]";
+
+// The shipped content's server folder: the content folder in force when it
+// has server settings, else the nearest one above the executable that has
+// (a build folder holds a "content" folder of its own without them).
+std::filesystem::path ShippedServerFolder() {
+  std::error_code error;
+  const auto has = [&](const std::filesystem::path& content) {
+    return std::filesystem::is_regular_file(content / "server" / "settings.json", error);
+  };
+  if (has(Platform::Paths::ContentPath())) return Platform::Paths::ContentPath() / "server";
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::filesystem::path start = error ? std::filesystem::current_path(error) : executable.parent_path();
+  for (;;) {
+    const auto content = Platform::Paths::FindContentFolder(start);
+    if (has(content)) return content / "server";
+    const auto above = content.parent_path().parent_path();
+    if (!std::filesystem::is_directory(content, error) || above == content.parent_path()) break;
+    start = above;
+  }
+  return Platform::Paths::ContentPath() / "server";
+}
+
+}  // namespace
+
+Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesystem::path& settingsFile) {
+  Options options;
+  std::filesystem::path file = settingsFile;
+  const std::filesystem::path shipped = settingsFile.empty() ? ShippedServerFolder() : std::filesystem::path();
+  std::error_code error;
+  if (file.empty() && std::filesystem::is_regular_file(shipped / "settings.json", error)) file = shipped / "settings.json";
+  if (!file.empty()) {
+    auto settings = LoadGameSettings(file);
+    if (!settings) return settings.status();
+    options.settings = std::move(settings).value();
+  } else {
+    options.settings.GamesFile = (shipped / options.settings.GamesFile).string();
+  }
+  if (std::filesystem::is_regular_file(options.settings.GamesFile, error)) {
+    auto catalog = LoadGameCatalog(options.settings.GamesFile);
+    if (!catalog) return catalog.status();
+    options.catalog = std::move(catalog).value();
+  } else {
+    Platform::Log::Warning(kTag, "no game list at ", options.settings.GamesFile, "; the lobby is empty");
+  }
+  return options;
+}
+
+Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) {
+  std::unique_ptr<GameServer> server(new GameServer());
+  auto database = Database::Open(options.dataDir / kDatabaseFile);
+  if (!database) return database.status();
+  server->_database = std::move(database).value();
+  if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
+
+  if (!options.settings.PublicKey.empty()) {
+    if (auto configured = Protocol::AESHelper::Configure(options.settings.PublicKey, options.settings.Iv); !configured)
+      return configured;
+  } else {
+    Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
+  }
+  const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
+  server->_context = std::make_unique<GameContext>(*server->_database, std::move(options.settings),
+                                                   std::move(options.catalog), clock);
+  server->_routes = std::make_unique<GameRoutes>(*server->_context);
+  AddAccountEndpoints(*server->_routes, *server->_context);
+  AddGameEndpoints(*server->_routes, *server->_context);
+  AddReportEndpoints(*server->_routes, *server->_context);
+  return server;
+}
+
+void GameServer::Mount(HttpListener& listener) {
+  listener.SetRequestGuard(kMostBodyBytes, &GameRoutes::WriteRefusal);
+  _routes->Mount(listener.router());
+}
+
+}  // namespace Server
