@@ -13,7 +13,8 @@ bool Component::IsDestroying() const { return _destroying || _object->IsDestroyi
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  sceneObject().scene().RefreshBehaviour(*this);
+  // A copy not attached yet (Clone, the cloner hook) just keeps the flag.
+  if (IsAttached()) sceneObject().scene().RefreshBehaviour(*this);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Platform::StartRoutine(*this, std::move(routine)); }

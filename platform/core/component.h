@@ -25,7 +25,9 @@ class Scene;
 
 class Component : public Object {
  public:
+  // Valid once attached (always, for components made with AddComponent).
   SceneObject& sceneObject() const { return *_object; }
+  bool IsAttached() const { return _object != nullptr; }
   RectTransform& transform() const;
   // True once Destroy was called for it or its object; it goes at the end of the frame.
   bool IsDestroying() const;

@@ -34,11 +34,13 @@ void Engine::Step() {
   MergeAddedHooks();
   _inFrame = true;
   Time::BeginFrame(_clock->NextFrame(Time::targetFrameRate()));
+  _input.ProcessFrame(_eventSystem);
   RunHooks(FramePhase::BeforeUpdate);
   _scene.RunStarts();
   _scene.RunUpdates();
   RunHooks(FramePhase::AfterUpdate);
   _routines.RunFrame();
+  _tweens.RunFrame();
   _scene.RunLateUpdates();
   RunHooks(FramePhase::AfterLateUpdate);
   _scene.ProcessDestroys();

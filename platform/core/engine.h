@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop: one Engine per process (tests make one per test). Code
-// anywhere reaches it through Engine::Current(), which is how Destroy,
-// StartRoutine and the tween factories find their lists.
+// anywhere reaches it through Engine::Current(), which is how
+// SceneObject::Create, StartRoutine and the tween factories find their lists.
 //
 // A frame (Step):
 //   Time::BeginFrame(clock)  -> input (events, pointer handlers, key listeners)
@@ -9,16 +9,19 @@
 //   -> FramePhase::AfterUpdate hooks -> routines -> tweens -> LateUpdates
 //   -> FramePhase::AfterLateUpdate hooks -> destroys (end of frame)
 //   -> FramePhase::EndOfFrame hooks -> render.
-// Nothing in a frame allocates unless the game's own code does.
+// A steady frame allocates nothing unless the game's own code does.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/event_system.h"
+#include "platform/core/input.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/core/tween_manager.h"
 
 namespace Platform {
 
@@ -70,6 +73,9 @@ class Engine {
 
   Scene& scene() { return _scene; }
   RoutineScheduler& routines() { return _routines; }
+  TweenManager& tweens() { return _tweens; }
+  Input& input() { return _input; }
+  EventSystem& eventSystem() { return _eventSystem; }
 
  private:
   struct Hook {
@@ -87,7 +93,10 @@ class Engine {
   std::unique_ptr<FrameClock> _clock;
   // Declared before the scene: the scene stops routines and tweens as objects die.
   RoutineScheduler _routines;
+  TweenManager _tweens;
   Scene _scene;
+  Input _input;
+  EventSystem _eventSystem{_scene};
   Renderer* _renderer = nullptr;
   std::vector<Hook> _hooks;       // sorted by phase, then order
   std::vector<Hook> _addedHooks;  // waiting for the next frame

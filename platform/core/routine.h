@@ -29,6 +29,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/object.h"
@@ -184,6 +185,9 @@ class WaitUntil final : public PollWait<WaitUntil<Predicate>> {
   Predicate _predicate;
 };
 
+static_assert(std::is_trivially_destructible_v<NextFrame> && std::is_trivially_destructible_v<WaitSeconds> &&
+              std::is_trivially_destructible_v<WaitSecondsRealtime>);
+
 // A weak name for a started routine: empty once it has finished or stopped.
 class RoutineHandle {
  public:
@@ -210,5 +214,6 @@ struct RoutineAwaiter {
 };
 
 inline RoutineAwaiter operator co_await(Routine&& routine) noexcept { return RoutineAwaiter{routine.Release()}; }
+static_assert(std::is_trivially_destructible_v<RoutineAwaiter>);
 
 }  // namespace Platform

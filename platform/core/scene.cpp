@@ -66,6 +66,9 @@ void Scene::RefreshActive(SceneObject& object) {
   }
   if (!object._activeInHierarchy) StopRoutinesOf(object);
   for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
+  // A callback above may have moved a child out and shifted the rest past
+  // the index; a second look is cheap (settled children return at once).
+  for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
 }
 
 void Scene::RefreshBehaviour(Behaviour& behaviour) {
@@ -272,7 +275,7 @@ void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
 bool IsActiveOwner(const Object& owner) {
   if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) return object->activeInHierarchy();
   if (const auto* component = dynamic_cast<const Component*>(&owner))
-    return component->sceneObject().activeInHierarchy();
+    return component->IsAttached() && component->sceneObject().activeInHierarchy();
   return true;
 }
 

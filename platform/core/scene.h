@@ -65,9 +65,6 @@ class Scene {
   void BroadcastPause(bool paused);
   void BroadcastFocus(bool focused);
 
-  // Behaviours that are enabled and active (those Update reaches).
-  std::size_t LiveBehaviourCount() const { return _live.size() - _liveHoles; }
-
  private:
   friend class SceneObject;
   friend class Behaviour;

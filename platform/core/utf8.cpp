@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Platform::Utf8 {
 namespace {
@@ -34,6 +35,15 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
 
 bool IsValid(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
+    // Eight ASCII bytes at a time: most text the client handles is ASCII.
+    if (pos + 8 <= text.size()) {
+      std::uint64_t block = 0;
+      std::memcpy(&block, text.data() + pos, 8);
+      if ((block & 0x8080808080808080ull) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
     const std::size_t length = SequenceLength(text, pos);
     if (length == 0) return false;
     pos += length;

@@ -29,6 +29,15 @@ std::string ReplaceBase(std::string text, const std::string& base) {
   return text;
 }
 
+// A request path for a log line: control characters shown as '?' and the
+// length capped, so a hostile path cannot forge or flood log lines.
+std::string Printable(std::string_view path) {
+  std::string text;
+  for (char c : path.substr(0, 200)) text.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+  if (path.size() > 200) text += "...";
+  return text;
+}
+
 // A range request must name bytes inside the file; otherwise the answer is
 // 416 with the file's length, as HTTP asks.
 bool RangesSatisfiable(const httplib::Request& request, std::uint64_t size) {
@@ -69,7 +78,7 @@ void ContentService::Serve(const RouteRequest& request, httplib::Response& respo
   }
   auto opened = OpenFileBelow(_contentDir, request.rest);
   if (!opened) {
-    if (opened.status().code() == 403) Platform::Log::Warning("Content", "refused ", request.path, ": ", opened.error());
+    if (opened.status().code() == 403) Platform::Log::Warning("Content", "refused ", Printable(request.path), ": ", opened.error());
     response.status = opened.status().code();
     return;
   }

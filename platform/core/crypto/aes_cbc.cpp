@@ -43,6 +43,8 @@ EVP_CIPHER_CTX* Context() {
   return context.get();
 }
 
+constexpr std::size_t kMaxMessageBytes = 1u << 30;
+
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 Status CheckKeyAndVector(std::string_view key, std::string_view iv) {
@@ -54,6 +56,8 @@ Status CheckKeyAndVector(std::string_view key, std::string_view iv) {
 // Runs one whole message through the cipher; false on any OpenSSL failure
 // (for decryption: a wrong key, a damaged text or bad padding).
 bool Run(bool encrypt, std::string_view in, std::string_view key, std::string_view iv, std::string& out) {
+  // OpenSSL counts in int.
+  if (in.size() > kMaxMessageBytes) return false;
   EVP_CIPHER_CTX* context = Context();
   if (context == nullptr ||
       EVP_CipherInit_ex2(context, CipherFor(key.size()), Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) != 1) {

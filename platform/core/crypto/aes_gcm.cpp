@@ -14,6 +14,9 @@ struct ContextFree {
 };
 using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
+// OpenSSL counts in int.
+constexpr std::size_t kMaxBytes = 1u << 30;
+
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
@@ -21,6 +24,7 @@ unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*
 
 Result<std::string> Seal(std::string_view plain, std::string_view key, std::string_view associated) {
   if (key.size() != kKeyBytes) return Result<std::string>::Fail("the sealing key must be 32 bytes");
+  if (plain.size() > kMaxBytes || associated.size() > kMaxBytes) return Result<std::string>::Fail("too large to seal");
   Result<std::string> nonce = Crypto::RandomBytes(kNonceBytes);
   if (!nonce) return nonce;
   ContextPtr context(EVP_CIPHER_CTX_new());
@@ -43,7 +47,8 @@ Result<std::string> Seal(std::string_view plain, std::string_view key, std::stri
 
 Result<std::string> Open(std::string_view sealed, std::string_view key, std::string_view associated) {
   if (key.size() != kKeyBytes) return Result<std::string>::Fail("the sealing key must be 32 bytes");
-  if (sealed.size() < kNonceBytes + kTagBytes) return Result<std::string>::Fail("the sealed value does not open");
+  if (sealed.size() < kNonceBytes + kTagBytes || sealed.size() > kMaxBytes || associated.size() > kMaxBytes)
+    return Result<std::string>::Fail("the sealed value does not open");
   const std::string_view nonce = sealed.substr(0, kNonceBytes);
   const std::string_view cipher = sealed.substr(kNonceBytes, sealed.size() - kNonceBytes - kTagBytes);
   std::string tag(sealed.substr(sealed.size() - kTagBytes));

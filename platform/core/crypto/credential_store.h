@@ -1,15 +1,11 @@
 #pragma once
-// Secrets by name (the stored password, the access token), encrypted at rest.
-//
-// The default store is one file in the persistent data folder: each entry is
-// sealed on its own with AES-256-GCM under a random per-install key kept in a
-// key file that only the user may read (mode 0600), and bound to its name. A
-// tampered, truncated or misplaced entry reads as absent, never as another
-// value, and the other entries survive. Every change rewrites the file
-// atomically.
+// Secrets by name (the stored password, the access token), kept encrypted at
+// rest. Open() picks the store the settings ask for: the file store in the
+// persistent data folder by default, the desktop keyring (the Secret Service,
+// through libsecret) only when asked.
 
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,35 +15,27 @@
 namespace Platform {
 
 struct CredentialStoreSettings {
-  // The persistent data folder; created when missing.
+  // Where the file store keeps its files, created when missing; empty for
+  // the persistent data folder.
   std::filesystem::path folder;
+  // Use the desktop keyring. When no keyring answers, the file store is used
+  // instead, with a warning.
+  bool useSystemKeyring = false;
 };
 
 class CredentialStore {
  public:
-  static constexpr const char* kKeyFileName = "credentials.key";
-  static constexpr const char* kStoreFileName = "credentials.store";
+  virtual ~CredentialStore() = default;
 
-  // Reads the key (making one on first use) and the entries. Fails only when
-  // the folder or the key cannot be read or written.
-  static Result<CredentialStore> Open(const CredentialStoreSettings& settings);
+  static Result<std::unique_ptr<CredentialStore>> Open(const CredentialStoreSettings& settings);
 
-  // Absent when never set, removed, or when the entry no longer opens.
-  std::optional<std::string> Get(std::string_view name) const;
+  // Absent when never set or removed.
+  virtual std::optional<std::string> Get(std::string_view name) const = 0;
+  virtual Status Set(std::string_view name, std::string_view secret) = 0;
+  virtual Status Remove(std::string_view name) = 0;
+
   // Names are 1-128 printable ASCII characters without spaces.
-  Status Set(std::string_view name, std::string_view secret);
-  Status Remove(std::string_view name);
-
- private:
-  CredentialStore(std::filesystem::path folder, std::string key);
-  void Load();
-  Status Save(const std::map<std::string, std::string, std::less<>>& entries) const;
-
-  std::filesystem::path _folder;
-  std::string _key;
-  // Name -> sealed bytes as stored; entries that no longer open are kept as
-  // they are, so nothing is lost that a restored key file could still read.
-  std::map<std::string, std::string, std::less<>> _sealed;
+  static bool IsValidName(std::string_view name);
 };
 
 }  // namespace Platform

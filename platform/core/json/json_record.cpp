@@ -1,5 +1,8 @@
 #include "platform/core/json/json_record.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/log.h"
 
 namespace Platform::Json {
@@ -48,6 +51,8 @@ bool ReadValue(Value value, double& out, ReadError& error) {
 bool ReadValue(Value value, float& out, ReadError& error) {
   double wide = out;
   if (!ReadValue(value, wide, error)) return false;
+  // Beyond the range of a float the conversion is undefined.
+  if (std::fabs(wide) > std::numeric_limits<float>::max()) return Fail(error, "number out of range");
   out = static_cast<float>(wide);
   return true;
 }

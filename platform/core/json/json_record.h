@@ -192,9 +192,10 @@ bool ReadValue(Value value, std::vector<T>& out, ReadError& error) {
   if (value.IsNull()) return true;
   if (!ExpectKind(value, Kind::Array, error)) return false;
   std::vector<T> read(value.Size());
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    if (!ReadValue(value.At(i), read[i], error)) {
-      error.PrependIndex(i);
+  std::size_t index = 0;
+  for (Value item = value.First(); item; item = item.Next(), ++index) {
+    if (!ReadValue(item, read[index], error)) {
+      error.PrependIndex(index);
       return false;
     }
   }
@@ -207,17 +208,14 @@ bool ReadValue(Value value, std::map<std::string, T>& out, ReadError& error) {
   if (value.IsNull()) return true;
   if (!ExpectKind(value, Kind::Object, error)) return false;
   std::map<std::string, T> read;
-  bool ok = true;
-  value.ForEachMember([&](std::string_view key, Value member) {
-    if (!ok) return;
-    T& slot = read[std::string(key)];
-    if (!ReadValue(member, slot, error)) {
-      error.PrependKey(key);
-      ok = false;
+  for (Value member = value.First(); member; member = member.Next()) {
+    if (!ReadValue(member, read[std::string(member.Key())], error)) {
+      error.PrependKey(member.Key());
+      return false;
     }
-  });
-  if (ok) out = std::move(read);
-  return ok;
+  }
+  out = std::move(read);
+  return true;
 }
 
 namespace Detail {
@@ -228,8 +226,8 @@ struct FieldReader {
   template <class Field>
   FieldReader& operator()(std::string_view key, Field& field) {
     if (!ok) return *this;
-    const std::optional<Value> member = object.Find(key);
-    if (member && !ReadValue(*member, field, error)) {
+    const Value member = object.Find(key);
+    if (member && !ReadValue(member, field, error)) {
       error.PrependKey(key);
       ok = false;
     }

@@ -102,7 +102,8 @@ class HttpClient {
 
   explicit HttpClient(HttpClientSettings settings = {});
   // Requests still running are dropped without their callbacks; their
-  // temporary download files are removed.
+  // temporary download files are removed. Not from inside one of its own
+  // callbacks.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/packages/backup_address_file.h"
 #include "framework/packages/buildin_file_manifest.h"
 #include "framework/packages/crc32.h"
 #include "framework/packages/package_manifest.h"
@@ -110,6 +111,30 @@ TEST(BuildinFileManifestTest, ContainsOnlyWithTheSameCrc) {
   EXPECT_FALSE(parsed->Contains("HallPackage_Test", "GameEntry.json", 42));
   EXPECT_FALSE(ParseBuildinFileManifest(
       R"({"BuildinFiles": [{"PackageName": "P", "FileName": "../x", "FileCRC32": 1}]})"));
+}
+
+}  // namespace
+}  // namespace ClientFramework
+
+namespace ClientFramework {
+namespace {
+
+TEST(BackupAddressTest, OnlyAllowListedHostsPass) {
+  const std::vector<std::string> loopback = {"127.0.0.1", "localhost", "::1"};
+  for (const char* address : {"http://127.0.0.1:8081/content", "https://LOCALHOST/x", "http://[::1]:9/", "http://127.0.0.1"}) {
+    EXPECT_TRUE(IsAllowedAddress(address, loopback)) << address;
+  }
+  for (const char* address : {"http://127.0.0.1.evil.invalid/", "http://evil.invalid#@127.0.0.1/",
+                              "http://127.0.0.1:80@evil.invalid/", "http://evil.invalid/127.0.0.1", "ftp://127.0.0.1/",
+                              "file:///etc/passwd", "//127.0.0.1/x", "http://127.0.0.1:x/", "http://127.0.0.1%2f@e/",
+                              "http:// 127.0.0.1/", ""}) {
+    EXPECT_FALSE(IsAllowedAddress(address, loopback)) << address;
+  }
+  auto parsed = ParseBanksupUrlInfo(R"({"self": "", "bundle": "http://127.0.0.1:5/content", "server": ""})", loopback);
+  ASSERT_TRUE(parsed) << parsed.error();
+  EXPECT_EQ(parsed->bundle, "http://127.0.0.1:5/content");
+  EXPECT_FALSE(ParseBanksupUrlInfo(R"({"self": "", "bundle": "", "server": ""})", loopback)) << "bundle is required";
+  EXPECT_FALSE(ParseBanksupUrlInfo(R"({"bundle": "http://127.0.0.1/"})", loopback));
 }
 
 }  // namespace

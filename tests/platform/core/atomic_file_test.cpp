@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
 namespace {
 
 TEST(AtomicFileTest, ReplacesOrKeepsAndLeavesNoTemporary) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("fennic-atomic-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   const std::filesystem::path file = folder / "value";
 
   ASSERT_TRUE(WriteFileAtomically(file, "one", 0600));
@@ -29,7 +28,6 @@ TEST(AtomicFileTest, ReplacesOrKeepsAndLeavesNoTemporary) {
 
   EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "value", "x", 0600));
   EXPECT_FALSE(ReadWholeFile(folder / "missing"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

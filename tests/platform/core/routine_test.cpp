@@ -1,5 +1,6 @@
 #include "platform/core/routine.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,28 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrameFromTheNextFrame) {
   flag = true;
   Frames(1);
   EXPECT_EQ(resumedOn, 5);
+}
+
+Routine Throws(int* reached) {
+  co_await NextFrame();
+  ++*reached;
+  throw std::runtime_error("bad data");
+}
+
+Routine AwaitsAThrower(int* reached) {
+  co_await Throws(reached);
+  ++*reached;  // never: the failure stops the whole routine
+}
+
+TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndStoppedWithItsCallers) {
+  ScopedLogCapture capture;
+  int reached = 0;
+  const RoutineHandle handle = StartRoutine(AwaitsAThrower(&reached));
+  Frames(3);
+  EXPECT_EQ(reached, 1);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(capture.Contains("bad data"));
+  EXPECT_EQ(engine->routines().Count(), 0u);
 }
 
 Routine WaitThenRecordZero(std::int64_t* resumedOn) {

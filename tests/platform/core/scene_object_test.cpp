@@ -146,6 +146,22 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
 }
 
+TEST_F(LifecycleTest, ADestroyedObjectFinishesItsFrameAndOneNeverAwakeGetsNoOnDestroy) {
+  SceneObject& object = SceneObject::Create("A");
+  object.AddComponent<Recorder>("a");
+  Destroy(&object);
+  Destroy(&object);  // twice is once
+  Frames(1);
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable",
+                           "a.OnDestroy"}));
+  SceneObject& inactive = SceneObject::Create("B");
+  inactive.SetActive(false);
+  inactive.AddComponent<Recorder>("b");
+  Destroy(&inactive);
+  Frames(1);
+  EXPECT_TRUE(Take().empty());  // never awake, so no OnDestroy either
+}
+
 TEST_F(LifecycleTest, TheEngineClosingDestroysEverything) {
   SceneObject::Create("A").AddComponent<Recorder>("a");
   Take();
@@ -189,6 +205,23 @@ TEST_F(SceneObjectTest, SiblingOrderFindAndPath) {
   EXPECT_EQ(root.Find("B/Missing"), nullptr);
   EXPECT_EQ(root.Find("B/Leaf")->parent(), root.Find("B"));
   EXPECT_EQ(root.parent(), nullptr);
+}
+
+// Leaves its parent when it is switched off (as a pooled item returns to its pool).
+class LeavesOnDisable final : public Behaviour {
+ public:
+  void OnDisable() override { sceneObject().SetParent(nullptr); }
+};
+
+TEST_F(SceneObjectTest, DeactivationReachesEverySiblingEvenWhenOneMovesAway) {
+  SceneObject& parent = SceneObject::Create("P");
+  SceneObject& leaver = SceneObject::Create("A", &parent);
+  leaver.AddComponent<LeavesOnDisable>();
+  SceneObject& stayer = SceneObject::Create("B", &parent);
+  parent.SetActive(false);
+  EXPECT_FALSE(stayer.activeInHierarchy());
+  EXPECT_EQ(leaver.parent(), nullptr);
+  EXPECT_TRUE(leaver.activeInHierarchy());  // back at the top, active again
 }
 
 TEST_F(SceneObjectTest, SetParentRefusesCycles) {

@@ -148,6 +148,17 @@ TEST(JsonRecordTest, ReadingSkipsUnknownKeysAndDefaultsMissingOnes) {
   EXPECT_EQ(existing.uid, 3);
 }
 
+TEST(JsonRecordTest, LongListsReadInOnePassAndTheLastRepeatedKeyWins) {
+  std::string text = R"({"uid":1,"days":[)";
+  for (int i = 0; i < 200000; ++i) text += (i == 0 ? "" : ",") + std::to_string(i);
+  text += R"(],"uid":2})";
+  Result<SampleReward> read = Json::Read<SampleReward>(text);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->days.size(), 200000u);
+  EXPECT_EQ(read->days[123456], 123456);
+  EXPECT_EQ(read->uid, 2);
+}
+
 TEST(JsonRecordTest, NumbersReadByTheirValue) {
   struct Case {
     const char* text;
@@ -186,6 +197,7 @@ TEST(JsonRecordTest, WrongTypesNameTheirPath) {
       {R"({"counters":{"wins":"many"}})", "counters.wins: expected an integer"},
       {R"({"new":1})", "new: expected true or false"},
       {R"({"multiple":"x"})", "multiple: expected a number"},
+      {R"({"speed":1e300})", "speed: number out of range"},
       {R"([1,2])", "expected an object"},
   };
   for (const auto& [text, error] : cases) {

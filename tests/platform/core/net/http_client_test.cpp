@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/platform/core/net/loopback_server.h"
+#include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
 namespace {
@@ -102,20 +103,14 @@ class HttpClientTest : public testing::Test {
                       "text/plain");
     });
     ASSERT_TRUE(_loopback.Start());
-    _folder = std::filesystem::temp_directory_path() / ("fennic-http-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
   }
 
-  void TearDown() override {
-    _loopback.Stop();
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { _loopback.Stop(); }
 
   static constexpr std::size_t kBigBytes = 5 * 1024 * 1024;
   LoopbackServer _loopback;
-  std::filesystem::path _folder;
+  ScratchFolder _scratch;
+  const std::filesystem::path& _folder = _scratch.path();
 };
 
 TEST_F(HttpClientTest, AnswersAndTheirErrorTexts) {

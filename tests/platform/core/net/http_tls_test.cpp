@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/core/net/http_client.h"
 #include "tests/platform/core/net/loopback_server.h"
+#include "tests/platform/core/scratch_folder.h"
 
 namespace Platform {
 namespace {
@@ -61,12 +61,6 @@ bool MakeCertificate(const std::string& subjectAltName, const std::filesystem::p
 
 class HttpTlsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    _folder = std::filesystem::temp_directory_path() / ("fennic-tls-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
-
   // Starts a TLS server whose certificate names `subjectAltName`.
   std::unique_ptr<LoopbackServer> Serve(const std::string& subjectAltName) {
     const std::filesystem::path cert = _folder / "cert.pem";
@@ -79,26 +73,30 @@ class HttpTlsTest : public testing::Test {
     return loopback;
   }
 
-  std::filesystem::path _folder;
+  // Serves a certificate naming `subjectAltName` and asks for /hello over
+  // TLS, trusting that certificate or only the system's.
+  std::optional<HttpResponse> FetchHello(const std::string& subjectAltName, bool trustTheCertificate) {
+    std::unique_ptr<LoopbackServer> server = Serve(subjectAltName);
+    if (!server) return std::nullopt;
+    HttpClientSettings settings;
+    if (trustTheCertificate) settings.caFile = (_folder / "cert.pem").string();
+    HttpClient client(settings);
+    return Fetch(client, HttpRequest::Get(server->Url("/hello", "https")));
+  }
+
+  ScratchFolder _scratch;
+  const std::filesystem::path& _folder = _scratch.path();
 };
 
 TEST_F(HttpTlsTest, TrustedCertificateForTheHostIsAccepted) {
-  std::unique_ptr<LoopbackServer> server = Serve("IP:127.0.0.1");
-  ASSERT_TRUE(server);
-  HttpClientSettings settings;
-  settings.caFile = (_folder / "cert.pem").string();
-  HttpClient client(settings);
-  std::optional<HttpResponse> response = Fetch(client, HttpRequest::Get(server->Url("/hello", "https")));
+  std::optional<HttpResponse> response = FetchHello("IP:127.0.0.1", true);
   ASSERT_TRUE(response);
   EXPECT_TRUE(response->ok()) << response->error;
   EXPECT_EQ(response->body, "secure hi");
 }
 
 TEST_F(HttpTlsTest, UntrustedCertificateIsATransportFailure) {
-  std::unique_ptr<LoopbackServer> server = Serve("IP:127.0.0.1");
-  ASSERT_TRUE(server);
-  HttpClient client;
-  std::optional<HttpResponse> response = Fetch(client, HttpRequest::Get(server->Url("/hello", "https")));
+  std::optional<HttpResponse> response = FetchHello("IP:127.0.0.1", false);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->status, 0);
   EXPECT_EQ(response->error.rfind("SSL peer certificate or SSH remote key was not OK: ", 0), 0u) << response->error;
@@ -106,12 +104,7 @@ TEST_F(HttpTlsTest, UntrustedCertificateIsATransportFailure) {
 }
 
 TEST_F(HttpTlsTest, CertificateForAnotherHostIsRefused) {
-  std::unique_ptr<LoopbackServer> server = Serve("DNS:other-host.invalid");
-  ASSERT_TRUE(server);
-  HttpClientSettings settings;
-  settings.caFile = (_folder / "cert.pem").string();
-  HttpClient client(settings);
-  std::optional<HttpResponse> response = Fetch(client, HttpRequest::Get(server->Url("/hello", "https")));
+  std::optional<HttpResponse> response = FetchHello("DNS:other-host.invalid", true);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->error.rfind("SSL peer certificate or SSH remote key was not OK: ", 0), 0u) << response->error;
   EXPECT_NE(response->error.find("127.0.0.1"), std::string::npos) << response->error;

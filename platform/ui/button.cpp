@@ -1,0 +1,9 @@
+#include "platform/ui/button.h"
+
+namespace Platform {
+
+void Button::Click() {
+  if (IsInteractable()) _onClick.Invoke();
+}
+
+}  // namespace Platform
