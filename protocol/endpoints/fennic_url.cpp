@@ -1,6 +1,6 @@
 #include "protocol/endpoints/fennic_url.h"
 
-#include <utility>
+#include "framework/settings/app_configs.h"
 
 namespace Protocol {
 
@@ -8,10 +8,8 @@ namespace {
 
 constexpr std::string_view kProductPath = "skillbases/";
 
-UrlSettings& CurrentSettings() {
-  static UrlSettings settings;
-  return settings;
-}
+using ClientFramework::AppConfigs;
+using ClientFramework::EUrlMode;
 
 std::string Joined(std::string_view first, std::string_view second, std::string_view third = {}) {
   std::string url;
@@ -33,32 +31,28 @@ struct FennicUrl::Fields {
 #undef FENNIC_URL_FIELD_
 };
 
-void FennicUrl::Configure(UrlSettings settings) {
-  CurrentSettings() = std::move(settings);
+void FennicUrl::Reload() {
   // Refilled in place, so a reference handed out earlier reads the new
   // address rather than freed memory.
   Table() = Fields{};
 }
 
-const UrlSettings& FennicUrl::Settings() { return CurrentSettings(); }
-
 std::string FennicUrl::BASE_URL() {
-  const UrlSettings& settings = Settings();
-  switch (settings.UrlMode) {
-    case EUrlMode::Product: return Joined(settings.Domain, kProductPath);
-    case EUrlMode::Test: return settings.TEST;
+  switch (AppConfigs::UrlMode()) {
+    case EUrlMode::Product: return Joined(AppConfigs::Domain(), kProductPath);
+    case EUrlMode::Test: return AppConfigs::appSettings().TestServerUrl;
     case EUrlMode::Local: break;
   }
-  return settings.LOCAL;
+  return AppConfigs::appSettings().GameServerUrl;
 }
 
 std::string FennicUrl::GetUrl(std::string_view moreUrl) { return Joined(BASE_URL(), moreUrl); }
 
 std::string FennicUrl::GetUrlWithPrefix(std::string_view moreUrl) {
-  return Joined(BASE_URL(), Settings().UrlPrefix, moreUrl);
+  return Joined(BASE_URL(), AppConfigs::UrlPrefix(), moreUrl);
 }
 
-std::string FennicUrl::EVENT_URL() { return Joined(Settings().Domain, kEventReportPath); }
+std::string FennicUrl::EVENT_URL() { return Joined(AppConfigs::Domain(), kEventReportPath); }
 
 #define FENNIC_URL_DEFINE_(field, builder, path) \
   std::string FennicUrl::field() { return Build(EndpointBuilder::builder, path); }

@@ -1,26 +1,25 @@
 #pragma once
 // The client's endpoint table: where each request goes.
 //
-// The base URL is computed at each use from the settings in force: the
-// production `Domain` followed by "skillbases/" in the `Product` mode, the
-// `TEST` address in the `Test` mode, the `LOCAL` address otherwise. The
+// Everything comes from the settings (AppConfigs): the base URL is computed
+// at each use, as the production `Domain` followed by "skillbases/" in the
+// `Product` mode, the test server's address in the `Test` mode and the
+// game-server address (default http://127.0.0.1:8081/) otherwise. The
 // endpoint fields are computed once, from the base URL and `UrlPrefix` in
-// force at their first use, and again when Configure gives new settings;
-// boot configures the table before it builds any request. Main thread only.
+// force at their first use; boot fills AppConfigs before it builds any
+// request, and calls Reload() when it changes them later. Main thread only.
 
 #include <string>
 #include <string_view>
 
 #include "protocol/endpoints/endpoint_paths.h"
-#include "protocol/endpoints/url_settings.h"
 
 namespace Protocol {
 
 class FennicUrl {
  public:
-  // Replaces the settings and recomputes the fields.
-  static void Configure(UrlSettings settings);
-  static const UrlSettings& Settings();
+  // Recomputes the fields from the settings now in force.
+  static void Reload();
 
   static std::string BASE_URL();
   // BASE_URL followed by `moreUrl`.

@@ -1,58 +1,40 @@
 #include "protocol/transport/aes_helper.h"
 
-#include <utility>
-
+#include "framework/settings/app_configs.h"
 #include "platform/core/crypto/aes_cbc.h"
 
 namespace Protocol {
 
 namespace {
 
-struct CipherValues {
-  std::string publicKey;
-  std::string iv;
-};
-
-CipherValues& Values() {
-  static CipherValues values;
-  return values;
-}
+using ClientFramework::AppConfigs;
 
 Platform::Status NotConfigured() { return Platform::Status::Fail("the message key and vector are not configured"); }
 
 }  // namespace
 
-Platform::Status AESHelper::Configure(std::string publicKey, std::string iv) {
-  if (publicKey.size() != kKeyBytes) return Platform::Status::Fail("PublicKey must be 16 bytes");
-  if (iv.size() != kIvBytes) return Platform::Status::Fail("Iv must be 16 bytes");
-  Values() = CipherValues{std::move(publicKey), std::move(iv)};
-  return Platform::Status::Ok();
-}
-
-bool AESHelper::IsConfigured() { return !Values().publicKey.empty(); }
-
-void AESHelper::Reset() { Values() = CipherValues{}; }
+bool AESHelper::IsConfigured() { return !AppConfigs::secrets().PublicKey.empty(); }
 
 Platform::Result<std::string> AESHelper::Encrypt(std::string_view value) {
   if (value.empty()) return std::string();
-  return Encrypt(value, Values().publicKey);
+  return Encrypt(value, AppConfigs::secrets().PublicKey);
 }
 
 Platform::Result<std::string> AESHelper::Encrypt(std::string_view value, std::string_view key) {
   if (value.empty()) return std::string();
   if (!IsConfigured()) return NotConfigured();
-  return Platform::AesCbc::EncryptToBase64(value, key, Values().iv);
+  return Platform::AesCbc::EncryptToBase64(value, key, AppConfigs::secrets().Iv);
 }
 
 Platform::Result<std::string> AESHelper::Decrypt(std::string_view value) {
   if (value.empty()) return std::string();
-  return Decrypt(value, Values().publicKey);
+  return Decrypt(value, AppConfigs::secrets().PublicKey);
 }
 
 Platform::Result<std::string> AESHelper::Decrypt(std::string_view value, std::string_view key) {
   if (value.empty()) return std::string();
   if (!IsConfigured()) return NotConfigured();
-  return Platform::AesCbc::DecryptFromBase64(value, key, Values().iv);
+  return Platform::AesCbc::DecryptFromBase64(value, key, AppConfigs::secrets().Iv);
 }
 
 }  // namespace Protocol

@@ -1,10 +1,10 @@
 #pragma once
 // The message cipher: a JSON body to Base64 ciphertext and back, AES-128 in
 // CBC mode with PKCS#7 padding. The key (`PublicKey`) and the vector (`Iv`)
-// are configuration shared with the server, given once at boot from the
-// settings file; both are 16 bytes, the UTF-8 bytes of 16 characters. The
-// same vector serves every message in both directions, as the server
-// expects. Neither value is ever logged.
+// are configuration shared with the server: they come from the settings
+// file's secrets (AppConfigs), 16 bytes each, the UTF-8 bytes of 16
+// characters. The same vector serves every message in both directions, as
+// the server expects. Neither value is ever logged.
 
 #include <string>
 #include <string_view>
@@ -15,15 +15,8 @@ namespace Protocol {
 
 class AESHelper {
  public:
-  static constexpr std::size_t kKeyBytes = 16;
-  static constexpr std::size_t kIvBytes = 16;
-
-  // Fails, keeping the values in force, when either is not 16 bytes; the
-  // failure names the field, never its value.
-  static Platform::Status Configure(std::string publicKey, std::string iv);
+  // True once the settings hold a message key.
   static bool IsConfigured();
-  // Forgets both values (tests, sign-out of a deployment).
-  static void Reset();
 
   // The empty text gives the empty text; otherwise standard Base64 without
   // line breaks. Fails only when no key is configured.

@@ -2,26 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "tests/protocol/test_settings.h"
+
 namespace Protocol {
 namespace {
 
-UrlSettings Settings(EUrlMode mode, std::string prefix = "solitaire") {
-  UrlSettings settings;
-  settings.UrlMode = mode;
+using ClientFramework::AppSettings;
+using ClientFramework::EUrlMode;
+
+void Use(EUrlMode mode, std::string prefix = "solitaire") {
+  AppSettings settings;
   settings.Domain = "https://prod.example.test/";
   settings.UrlPrefix = std::move(prefix);
-  settings.LOCAL = "http://127.0.0.1:8081/";
-  settings.TEST = "https://test.example.test/skillbase/";
-  return settings;
+  settings.GameServerUrl = "http://127.0.0.1:8081/";
+  settings.TestServerUrl = "https://test.example.test/skillbase/";
+  ProtocolTesting::UseSettings(mode, std::move(settings));
 }
 
 class FennicUrlTest : public ::testing::Test {
  protected:
-  ~FennicUrlTest() override { FennicUrl::Configure(UrlSettings{}); }
+  ~FennicUrlTest() override { ProtocolTesting::ClearSettings(); }
 };
 
 TEST_F(FennicUrlTest, BaseUrlOfEachMode) {
@@ -35,49 +40,54 @@ TEST_F(FennicUrlTest, BaseUrlOfEachMode) {
       {static_cast<EUrlMode>(7), "http://127.0.0.1:8081/"},
   };
   for (const auto& each : cases) {
-    FennicUrl::Configure(Settings(each.mode));
+    Use(each.mode);
     EXPECT_EQ(FennicUrl::BASE_URL(), each.base) << static_cast<int>(each.mode);
     EXPECT_EQ(FennicUrl::SERVER_TIME_POST_URL(), std::string(each.base) + "game/gametime");
     EXPECT_EQ(FennicUrl::GAME_DATA_URL(), std::string(each.base) + "solitaire/pkdata");
   }
 }
 
-TEST_F(FennicUrlTest, DefaultsPointAtTheLocalReferenceServer) {
-  FennicUrl::Configure(UrlSettings{});
+TEST_F(FennicUrlTest, ShippedSettingsPointAtTheLocalReferenceServer) {
+  const char* source = std::getenv("FENNIC_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  Platform::Result<AppSettings> shipped =
+      ClientFramework::LoadAppSettings(std::string(source) + "/content/app/AppSettings.json");
+  ASSERT_TRUE(shipped) << shipped.error();
+  ProtocolTesting::UseSettings(EUrlMode::Local, *shipped);
   EXPECT_EQ(FennicUrl::BASE_URL(), "http://127.0.0.1:8081/");
   EXPECT_EQ(FennicUrl::BASE_DATA_POST_URL(), "http://127.0.0.1:8081/game/gamedata");
   EXPECT_EQ(FennicUrl::EVENT_URL(), "http://127.0.0.1:8081/event/event_report");
 }
 
 TEST_F(FennicUrlTest, ProductMatchEndpointsWithAndWithoutPrefix) {
-  FennicUrl::Configure(Settings(EUrlMode::Product));
+  Use(EUrlMode::Product);
   EXPECT_EQ(FennicUrl::GAME_DATA_URL(), "https://prod.example.test/skillbases/solitaire/pkdata");
   EXPECT_EQ(FennicUrl::GAME_RESULT_URL(), "https://prod.example.test/skillbases/solitaire/pkresult");
   EXPECT_EQ(FennicUrl::GAME_RECORDS_URL(), "https://prod.example.test/skillbases/solitaire/pklist");
 
-  FennicUrl::Configure(Settings(EUrlMode::Product, ""));
+  Use(EUrlMode::Product, "");
   EXPECT_EQ(FennicUrl::GAME_DATA_URL(), "https://prod.example.test/skillbases//pkdata");
   EXPECT_EQ(FennicUrl::GetUrlWithPrefix("/x"), FennicUrl::GetUrl("/x"));
 }
 
 TEST_F(FennicUrlTest, EventUrlFollowsTheDomainInEveryMode) {
   for (EUrlMode mode : {EUrlMode::Local, EUrlMode::Test, EUrlMode::Product}) {
-    FennicUrl::Configure(Settings(mode));
+    Use(mode);
     EXPECT_EQ(FennicUrl::EVENT_URL(), "https://prod.example.test/event/event_report");
   }
 }
 
 TEST_F(FennicUrlTest, TopThreeLeaderboardKeepsItsDoubleSlash) {
-  FennicUrl::Configure(Settings(EUrlMode::Test));
+  Use(EUrlMode::Test);
   EXPECT_EQ(FennicUrl::ACTIVITY_LEADERBOARD_TOP_THREE(), "https://test.example.test/skillbase//rank/userRankTopThree");
   EXPECT_EQ(FennicUrl::ACTIVITY_LEADERBOARD_DETAIL(), "https://test.example.test/skillbase/rank/userRankDetail");
 }
 
 TEST_F(FennicUrlTest, FieldsFollowANewConfiguration) {
-  FennicUrl::Configure(Settings(EUrlMode::Local));
+  Use(EUrlMode::Local);
   const std::string& balance = FennicUrl::ACCOUNT_BALANCE_GET_POST_URL();
   EXPECT_EQ(balance, "http://127.0.0.1:8081/account/balance");
-  FennicUrl::Configure(Settings(EUrlMode::Test));
+  Use(EUrlMode::Test);
   EXPECT_EQ(balance, "https://test.example.test/skillbase/account/balance")
       << "a reference taken earlier reads the table in force";
   EXPECT_EQ(FennicUrl::LOGIN_POST_URL(), "https://test.example.test/skillbase/account/login");
@@ -87,7 +97,7 @@ TEST_F(FennicUrlTest, FieldsFollowANewConfiguration) {
 // Every field against the path table; a few paths are spelled out by hand so
 // the table itself is checked too.
 TEST_F(FennicUrlTest, EveryEndpointIsTheBaseOrPrefixedPath) {
-  FennicUrl::Configure(Settings(EUrlMode::Local, "sol"));
+  Use(EUrlMode::Local, "sol");
   std::vector<std::pair<std::string_view, std::string>> urls = {
 #define FENNIC_URL_CASE_(field, builder, path) {#field, FennicUrl::field()},
       FENNIC_ENDPOINTS(FENNIC_URL_CASE_) FENNIC_LIVE_ENDPOINTS(FENNIC_URL_CASE_)
