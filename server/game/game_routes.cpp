@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kTag = "[FennicServer]";
 
-void Send(httplib::Response& response, bool encrypted, const GameAnswer& answer) {
-  response.set_content(MessageCodec::Seal(encrypted, EnvelopeText(answer)), "application/json");
-}
-
 }  // namespace
 
 std::string_view EndpointPath(std::string_view field) {
@@ -33,7 +29,11 @@ GameAnswer GameRoutes::TooLarge() {
   return GameAnswer::Refuse(ResultCode::BadRequest, "The request is larger than this server accepts.");
 }
 
-void GameRoutes::WriteRefusal(const httplib::Request& request, httplib::Response& response) {
+void GameRoutes::Send(httplib::Response& response, bool encrypted, const GameAnswer& answer) const {
+  response.set_content(_codec.Seal(encrypted, EnvelopeText(answer)), "application/json");
+}
+
+void GameRoutes::WriteRefusal(const httplib::Request& request, httplib::Response& response) const {
   Send(response, MessageCodec::IsEncrypted(request), response.status == 413 ? TooLarge() : Unreadable());
 }
 
@@ -63,7 +63,7 @@ void GameRoutes::Serve(const Endpoint& endpoint, const RouteRequest& request, ht
 }
 
 GameResult GameRoutes::Decide(const Endpoint& endpoint, const RouteRequest& request, bool encrypted) const {
-  auto text = MessageCodec::Open(encrypted, request.http.body);
+  auto text = _codec.Open(encrypted, request.http.body);
   if (!text) return Unreadable();
   auto document = Platform::Json::Document::Parse(*text);
   // In the encrypted mode a body that decrypts to something other than a
@@ -75,7 +75,7 @@ GameResult GameRoutes::Decide(const Endpoint& endpoint, const RouteRequest& requ
   GameRequest game{request.path, *document, {}, _context.clock.NowMillis()};
   if (endpoint.access != Access::Anonymous) {
     if (auto common = document->Root().Find("commonParam")) {
-      auto read = Platform::Json::ReadFrom<GameMessage::MSGCommonParam>(*common);
+      auto read = Platform::Json::ReadFrom<GameMessage::MSGCommonParam>(common);
       if (!read) return GameAnswer::Refuse(ResultCode::BadRequest, "commonParam: " + read.error());
       game.common = std::move(read).value();
     }

@@ -12,6 +12,7 @@
 
 #include "server/game/game_context.h"
 #include "server/game/game_exchange.h"
+#include "server/game/message_codec.h"
 #include "server/http/router.h"
 
 namespace Server {
@@ -26,7 +27,8 @@ using GameHandler = std::function<GameResult(const GameRequest&)>;
 
 class GameRoutes {
  public:
-  explicit GameRoutes(GameContext& context) : _context(context) {}
+  explicit GameRoutes(GameContext& context)
+      : _context(context), _codec(context.settings.PublicKey, context.settings.Iv) {}
 
   // `path` as the endpoint table gives it ("account/login").
   void Add(std::string_view path, Access access, GameHandler handler);
@@ -39,7 +41,7 @@ class GameRoutes {
   static GameAnswer Unreadable();
   static GameAnswer TooLarge();
   // Writes an answer the listener gives on its own (see HttpListener).
-  static void WriteRefusal(const httplib::Request& request, httplib::Response& response);
+  void WriteRefusal(const httplib::Request& request, httplib::Response& response) const;
 
  private:
   struct Endpoint {
@@ -49,8 +51,10 @@ class GameRoutes {
   };
   void Serve(const Endpoint& endpoint, const RouteRequest& request, httplib::Response& response) const;
   GameResult Decide(const Endpoint& endpoint, const RouteRequest& request, bool encrypted) const;
+  void Send(httplib::Response& response, bool encrypted, const GameAnswer& answer) const;
 
   GameContext& _context;
+  MessageCodec _codec;
   std::vector<Endpoint> _endpoints;
 };
 

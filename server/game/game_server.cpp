@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
-#include "protocol/transport/aes_helper.h"
 #include "server/game/account_endpoints.h"
 #include "server/game/game_endpoints.h"
 #include "server/game/report_endpoints.h"
@@ -69,10 +68,7 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   server->_database = std::move(database).value();
   if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
 
-  if (!options.settings.PublicKey.empty()) {
-    if (auto configured = Protocol::AESHelper::Configure(options.settings.PublicKey, options.settings.Iv); !configured)
-      return configured;
-  } else {
+  if (options.settings.PublicKey.empty()) {
     Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
@@ -86,7 +82,10 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
 }
 
 void GameServer::Mount(HttpListener& listener) {
-  listener.SetRequestGuard(kMostBodyBytes, &GameRoutes::WriteRefusal);
+  listener.SetRequestGuard(kMostBodyBytes, [routes = _routes.get()](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+    routes->WriteRefusal(request, response);
+  });
   _routes->Mount(listener.router());
 }
 

@@ -39,7 +39,7 @@ GameResult EventReport(GameContext& context, const GameRequest& request) {
   const auto root = request.document.Root();
   auto field = [&](std::string_view key) {
     std::string text;
-    if (auto value = root.Find(key)) value->GetString(text);
+    if (auto value = root.Find(key)) value.GetString(text);
     return text;
   };
   if (auto kept = context.inbox.Event(field("uid"), field("event_type"), root.Text(), request.nowMs); !kept) return kept;

@@ -18,8 +18,6 @@ class GameServerProcessTest : public ::testing::Test {
     root.Write("settings.json", std::string(R"({"PublicKey": ")") + kKey + R"(", "Iv": ")" + kIv +
                                     R"(", "PasswordHashIterations": 1000, "GamesFile": ")" +
                                     SourceFile("content/server/games.json").string() + R"("})");
-    // The client side of the cipher, as the server's settings have it.
-    ASSERT_TRUE(Protocol::AESHelper::Configure(kKey, kIv));
   }
 
   std::unique_ptr<TestSupport::ServerProcess> Start() {
@@ -41,7 +39,8 @@ TEST_F(GameServerProcessTest, ARestartKeepsAccountsTokensBalancesAndRecords) {
   std::int32_t diamonds = 0;
   {
     // Closed before the stop, which otherwise waits out its idle connection.
-    GameClient client(server->port(), /*encrypted=*/true);
+    ClientRoad road(server->port());
+    GameClient client(road, /*encrypted=*/true);
     ASSERT_EQ(client.Register("keep@example.com", "secret1").code(), 0);
     ASSERT_EQ(client.Report("GiftAd", "order-1", 10).code(), 0);
     ASSERT_EQ(client.Send("/game/setudata", record).code(), 0);
@@ -51,34 +50,43 @@ TEST_F(GameServerProcessTest, ARestartKeepsAccountsTokensBalancesAndRecords) {
   EXPECT_EQ(server->Stop(), 0);
 
   server = Start();
-  GameClient again(server->port(), /*encrypted=*/true);
+  ClientRoad road(server->port());
+  GameClient again(road, /*encrypted=*/true);
   again.common = signedIn;
   EXPECT_EQ(again.Balance("diamond"), diamonds);
   EXPECT_EQ(again.Send("/game/getudata").Read<GameMessage::Text>(), record.data);
   // The order is still known: a resend pays nothing more.
   EXPECT_EQ(again.Report("GiftAd", "order-1", 10).code(), 0);
   EXPECT_EQ(again.Balance("diamond"), diamonds);
-  GameClient fresh(server->port());
+  GameClient fresh(road);
   ASSERT_EQ(fresh.LoginEmail("keep@example.com", "secret1").code(), 0);
   EXPECT_EQ(fresh.common.uid, signedIn.uid);
 }
 
 TEST_F(GameServerProcessTest, AKilledServerLosesNoAnsweredWrite) {
   auto server = Start();
-  GameClient client(server->port());
-  ASSERT_EQ(client.LoginDevice().code(), 0);
+  GameMessage::MSGCommonParam signedIn;
   GameMessage::MSGCmnGameDataBody record;
-  for (int i = 0; i < 50; ++i) {
-    record.data = "{\"saves\":" + std::to_string(i) + "}";
-    ASSERT_EQ(client.Send("/game/setudata", record).code(), 0);
+  std::int32_t diamonds = 0;
+  {
+    ClientRoad road(server->port());
+    GameClient client(road);
+    ASSERT_EQ(client.LoginDevice().code(), 0);
+    for (int i = 0; i < 50; ++i) {
+      record.data = "{\"saves\":" + std::to_string(i) + "}";
+      ASSERT_EQ(client.Send("/game/setudata", record).code(), 0);
+    }
+    ASSERT_EQ(client.Report("GiftAd", "last-order", 10).code(), 0);
+    diamonds = client.Balance("diamond");
+    signedIn = client.common;
+    // Killed with the client still connected, right after its last answer.
+    server->Kill();
   }
-  ASSERT_EQ(client.Report("GiftAd", "last-order", 10).code(), 0);
-  const std::int32_t diamonds = client.Balance("diamond");
-  server->Kill();
 
   server = Start();
-  GameClient again(server->port());
-  again.common = client.common;
+  ClientRoad road(server->port());
+  GameClient again(road);
+  again.common = signedIn;
   EXPECT_EQ(again.Send("/game/getudata").Read<GameMessage::Text>(), record.data);
   EXPECT_EQ(again.Balance("diamond"), diamonds);
   EXPECT_EQ(again.Report("GiftAd", "another-order", 10).code(), 4003);

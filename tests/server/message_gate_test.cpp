@@ -19,23 +19,25 @@ using GameMessage::TextOf;
 
 TEST(MessageGateTest, TheEncryptedModeRoundTripsEveryEndpoint) {
   RunningGameServer server;
-  GameClient client(server.Port(), /*encrypted=*/true);
-  Answer login = client.LoginDevice();
-  ASSERT_EQ(login.code(), 0);
+  GameClient client(server.road(), /*encrypted=*/true);
+  ASSERT_EQ(client.LoginDevice().code(), 0);
   // The answer itself is ciphertext.
-  EXPECT_EQ(login.wire.find("accessToken"), std::string::npos);
-  EXPECT_TRUE(Platform::Base64::Decode(login.wire));
+  Answer raw = client.PostWire("/account/login", Protocol::AESHelper::Encrypt(client.BodyText(GameMessage::MSGLoginBody{})).value(),
+                               /*encrypted=*/true);
+  EXPECT_EQ(raw.code(), 0);
+  EXPECT_EQ(raw.wire.find("accessToken"), std::string::npos);
+  EXPECT_TRUE(Platform::Base64::Decode(raw.wire));
   EXPECT_EQ(client.Report("GiftAd", "", 10).code(), 0);
   EXPECT_EQ(client.Send("/game/gamedata").code(), 0);
   // Plain and encrypted clients share one account store.
-  GameClient plain(server.Port());
+  GameClient plain(server.road());
   plain.common = client.common;
   EXPECT_EQ(plain.Send("/account/balance").code(), 0);
 }
 
 TEST(MessageGateTest, EveryUndecryptableBodyGetsOneAndTheSameAnswer) {
   RunningGameServer server;
-  GameClient client(server.Port(), /*encrypted=*/true);
+  GameClient client(server.road(), /*encrypted=*/true);
   const std::string body = R"({"commonParam":{"uid":0},"deviceId":"d1"})";
   const std::string good = Protocol::AESHelper::Encrypt(body).value();
   auto flipLast = [](std::string text) {
@@ -71,9 +73,9 @@ TEST(MessageGateTest, EveryUndecryptableBodyGetsOneAndTheSameAnswer) {
 
 TEST(MessageGateTest, PlainBodiesThatAreNotJsonObjectsAreRefusedWith4000) {
   RunningGameServer server;
-  GameClient client(server.Port());
+  GameClient client(server.road());
   for (const char* body : {"", "not json", "[]", "{\"commonParam\": 5}", "{\"a\":1"}) {
-    Answer answer = client.PostText("/account/login", body);
+    Answer answer = client.PostWire("/account/login", body, /*encrypted=*/false);
     EXPECT_EQ(answer.status, 200) << body;
     EXPECT_EQ(answer.code(), 4000) << body;
     EXPECT_FALSE(TextOf(answer.envelope.message).empty()) << body;
@@ -84,13 +86,13 @@ TEST(MessageGateTest, ABodyOverOneMebibyteAnswers413WithTheEnvelopeAndTheServerG
   RunningGameServer server;
   const std::string huge(GameServer::kMostBodyBytes + 1, 'x');
   for (bool encrypted : {false, true}) {
-    GameClient client(server.Port(), encrypted);
+    GameClient client(server.road(), encrypted);
     Answer answer = client.PostWire("/game/setudata", huge, encrypted);
     EXPECT_EQ(answer.status, 413);
     EXPECT_EQ(answer.code(), 4000);
     EXPECT_FALSE(TextOf(answer.envelope.message).empty());
   }
-  GameClient client(server.Port());
+  GameClient client(server.road());
   EXPECT_EQ(client.LoginDevice().code(), 0);
 }
 
@@ -121,11 +123,11 @@ TEST(MessageGateTest, RequestsHttpCannotReadAreNeverAnswered400) {
   RunningGameServer server;
   // A chunked body states no length: refused on its headers, before any of
   // it is sent.
-  EXPECT_EQ(StatusLineFor(server.Port(),
+  EXPECT_EQ(StatusLineFor(server.listener.Port(),
                           "POST /account/login?encrypted=false HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"),
             "HTTP/1.1 413 Payload Too Large");
   // A request line httplib cannot parse would be its "400 Bad Request".
-  EXPECT_EQ(StatusLineFor(server.Port(), "POST\r\n\r\n"),
+  EXPECT_EQ(StatusLineFor(server.listener.Port(), "POST\r\n\r\n"),
             "HTTP/1.1 422 Unprocessable Entity");
 }
 

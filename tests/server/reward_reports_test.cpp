@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "protocol/messages/response_envelopes.h"
@@ -29,7 +27,7 @@ TEST(RewardReportsTest, TheFreeDiamondsPayTheSettingsAmountOncePerServerDay) {
   GameSettings settings = TestSettings();
   settings.DayOffsetMinutes = 120;  // the server day turns at 22:00 UTC
   RunningGameServer server(settings);
-  GameClient client(server.Port());
+  GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
   const std::int32_t start = client.Balance("diamond");
 
@@ -51,7 +49,7 @@ TEST(RewardReportsTest, TheFreeDiamondsPayTheSettingsAmountOncePerServerDay) {
 
 TEST(RewardReportsTest, AnOrderIdIsAnsweredOnceAndRefusedWithAnotherBody) {
   RunningGameServer server;
-  GameClient client(server.Port());
+  GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
   const std::int32_t start = client.Balance("diamond");
   Answer first = client.Report("GiftAd", "0123456789abcdef0123456789abcdef", 10);
@@ -74,7 +72,7 @@ TEST(RewardReportsTest, TypesWithoutARuleAreRefusedAndPayNothing) {
   GameSettings settings = TestSettings();
   settings.RewardRules.clear();
   RunningGameServer server(settings);
-  GameClient client(server.Port());
+  GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
   const std::int32_t start = client.Balance("diamond");
   for (const char* type : {"GiftAd", "RoundReward_EXPERIENCE", "BouncingBall_Collision", "Anything"}) {
@@ -90,29 +88,25 @@ TEST(RewardReportsTest, ParallelReportsOnOneAccountLoseNoUpdate) {
   GameSettings settings = TestSettings();
   settings.RewardRules = {{"GiftAd", {1000, {{"diamond", 3}, {"bonus_credits", 7}}}}};
   RunningGameServer server(settings);
-  GameClient owner(server.Port());
+  GameClient owner(server.road());
   ASSERT_EQ(owner.LoginDevice().code(), 0);
   const std::int32_t diamonds = owner.Balance("diamond");
   const std::int32_t credits = owner.Balance("bonus_credits");
 
-  constexpr int kThreads = 8;
+  // Eight clients at a time, each with its own connection, twenty rounds;
+  // in every round each client also resends one shared order, which must
+  // pay once in all.
+  constexpr int kClients = 8;
   constexpr int kReportsEach = 20;
-  std::atomic<int> failures{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      GameClient client(server.Port());
-      client.common = owner.common;
-      for (int i = 0; i < kReportsEach; ++i) {
-        // Every thread also resends one shared order, which must pay once.
-        const std::string order = i == 0 ? "shared" : "t" + std::to_string(t) + "-" + std::to_string(i);
-        if (client.Report("GiftAd", order, 3).code() != 0) ++failures;
-      }
-    });
+  for (int round = 0; round < kReportsEach; ++round) {
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (int c = 0; c < kClients; ++c) {
+      const std::string order = round == 0 ? "shared" : "c" + std::to_string(c) + "-" + std::to_string(round);
+      requests.emplace_back("/balance/report", owner.BodyText(GameClient::ReportBody("GiftAd", order, 3)));
+    }
+    for (const Answer& answer : server.road().PostAll(requests, /*encrypted=*/true)) EXPECT_EQ(answer.code(), 0);
   }
-  for (auto& thread : threads) thread.join();
-  EXPECT_EQ(failures.load(), 0);
-  const int paidReports = kThreads * (kReportsEach - 1) + 1;
+  const int paidReports = kClients * (kReportsEach - 1) + 1;
   EXPECT_EQ(owner.Balance("diamond"), diamonds + 3 * paidReports);
   EXPECT_EQ(owner.Balance("bonus_credits"), credits + 7 * paidReports);
 }
