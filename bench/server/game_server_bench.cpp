@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/settings/app_configs.h"
 #include "platform/core/json/json_record.h"
 #include "platform/core/log.h"
 #include "protocol/messages/account_records.h"
@@ -41,6 +42,11 @@ struct BenchServer {
     auto options = GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
     if (!options) std::abort();
     options->dataDir = folder;
+    // The client side of the cipher holds the same key and vector.
+    ClientFramework::Secrets secrets;
+    secrets.PublicKey = options->settings.PublicKey;
+    secrets.Iv = options->settings.Iv;
+    ClientFramework::AppConfigs::Set(false, ClientFramework::EUrlMode::Local, {}, secrets);
     auto opened = GameServer::Open(std::move(options).value());
     if (!opened) std::abort();
     game = std::move(opened).value();
