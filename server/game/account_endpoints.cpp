@@ -1,6 +1,7 @@
 #include "server/game/account_endpoints.h"
 
-#include <regex>
+#include <cctype>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "protocol/messages/account_records.h"
@@ -150,9 +151,40 @@ GameResult DeleteAccount(GameContext& context, const GameRequest& request) {
 }  // namespace
 
 bool IsEmail(std::string_view text) {
+  // The client's pattern, ^\s*([A-Za-z0-9_-]+(\.\w+)*@(\w+\.)+\w{2,5})\s*$, by hand.
   if (text.empty() || text.size() > kLongestEmail) return false;
-  static const std::regex kEmail(R"(^\s*([A-Za-z0-9_-]+(\.\w+)*@(\w+\.)+\w{2,5})\s*$)");
-  return std::regex_match(text.begin(), text.end(), kEmail);
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return false;
+  const auto split = [](std::string_view part) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+      const auto dot = part.find('.', start);
+      pieces.push_back(part.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+      if (dot == std::string_view::npos) return pieces;
+      start = dot + 1;
+    }
+  };
+  const auto word = [](std::string_view piece, bool hyphen) {
+    if (piece.empty()) return false;
+    for (char c : piece) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && !(hyphen && c == '-')) return false;
+    }
+    return true;
+  };
+  const auto local = split(text.substr(0, at));
+  const auto domain = split(text.substr(at + 1));
+  if (!word(local.front(), /*hyphen=*/true)) return false;
+  for (std::size_t i = 1; i < local.size(); ++i) {
+    if (!word(local[i], false)) return false;
+  }
+  if (domain.size() < 2) return false;
+  for (const auto piece : domain) {
+    if (!word(piece, false)) return false;
+  }
+  return domain.back().size() >= 2 && domain.back().size() <= 5;
 }
 
 void AddAccountEndpoints(GameRoutes& routes, GameContext& context) {

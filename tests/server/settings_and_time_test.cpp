@@ -105,8 +105,10 @@ TEST(SettingsTest, AGameListWithClashingOrUnknownEntriesIsRefused) {
 }
 
 TEST(SettingsTest, EmailsAreCheckedAsTheClientChecksThem) {
-  for (const char* good : {"a@b.co", " ada.lovelace@example.com ", "x_y-z@mail.example.org"}) EXPECT_TRUE(IsEmail(good)) << good;
-  for (const char* bad : {"", "a@b", "@example.com", "a b@example.com", "a@example.toolongtld", "a@@b.com"})
+  for (const char* good : {"a@b.co", " ada.lovelace@example.com\t", "x_y-z@mail.example.org", "first.last_2@x.y.info"})
+    EXPECT_TRUE(IsEmail(good)) << good;
+  for (const char* bad : {"", " ", "a@b", "@example.com", "a b@example.com", "a@example.toolongtld", "a@@b.com",
+                          "a.@b.com", ".a@b.com", "a.b-c@d.com", "a@b-c.com", "a@b..com", "a@.b.com", "a@b.c"})
     EXPECT_FALSE(IsEmail(bad)) << bad;
 }
 
