@@ -1,5 +1,9 @@
 #include "server/storage/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Server {
 
 namespace {
@@ -125,6 +129,13 @@ Platform::Status Connection::Failure(int code) const {
 // ---- Database ---------------------------------------------------------------
 
 Platform::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& file) {
+  // The file holds password hashes and token digests: only the server's own
+  // user may read it. SQLite gives its -wal and -shm files the same mode.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Platform::Status::Fail("cannot create " + file.string());
+  const bool owned = ::fchmod(fd, 0600) == 0;
+  ::close(fd);
+  if (!owned) return Platform::Status::Fail("cannot make " + file.string() + " private");
   std::unique_ptr<Database> database(new Database(file));
   auto first = database->OpenConnection();
   if (!first) return first.status();

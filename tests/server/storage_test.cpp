@@ -53,11 +53,16 @@ TEST(MigrationsTest, AFailingStepLeavesTheFileAtThePreviousVersion) {
   EXPECT_TRUE(Migrate(*database, kTwoSteps));
 }
 
-TEST(MigrationsTest, TheGameSchemaBuildsOnAFreshFile) {
+TEST(MigrationsTest, TheGameSchemaBuildsOnAFreshPrivateFile) {
   TestSupport::TempFolder folder;
   auto database = OpenIn(folder);
   ASSERT_TRUE(Migrate(*database, GameSchema()));
   EXPECT_EQ(*SchemaVersion(*database), static_cast<int>(GameSchema().size()));
+  namespace fs = std::filesystem;
+  for (const char* name : {"test.sqlite3", "test.sqlite3-wal"}) {
+    EXPECT_EQ(fs::status(folder / name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
 }
 
 TEST(DatabaseTest, TextIsBoundNeverSpliced) {
