@@ -39,7 +39,8 @@ struct BenchServer {
     folder = std::filesystem::temp_directory_path() / ("fennic-server-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    auto options = GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
+    auto options =
+        GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
     if (!options) std::abort();
     options->dataDir = folder;
     // The client side of the cipher holds the same key and vector.
@@ -138,9 +139,15 @@ void BM_HallRequests(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     GameMessage::MSGBaseResponse answer;
     switch (step++ % 3) {
-      case 0: answer = client.Send("/account/balance", GameMessage::MSGCommonBody{}); break;
-      case 1: answer = client.Send("/game/gamedata", GameMessage::MSGCommonBody{}); break;
-      default: answer = client.Send("/game/setudata", record); break;
+      case 0:
+        answer = client.Send("/account/balance", GameMessage::MSGCommonBody{});
+        break;
+      case 1:
+        answer = client.Send("/game/gamedata", GameMessage::MSGCommonBody{});
+        break;
+      default:
+        answer = client.Send("/game/setudata", record);
+        break;
     }
     const auto took = std::chrono::steady_clock::now() - start;
     mine.push_back(std::chrono::duration<double, std::milli>(took).count());

@@ -10,8 +10,7 @@ namespace Server {
 
 namespace {
 
-constexpr const char* kAccountColumns =
-    "uid, device_id, email, name, avatar, frame_id, created_ms, last_login_ms";
+constexpr const char* kAccountColumns = "uid, device_id, email, name, avatar, frame_id, created_ms, last_login_ms";
 
 Account ReadAccount(const Query& query) {
   Account account;
@@ -68,7 +67,8 @@ Platform::Result<std::string> AccountStore::IssueToken(Connection& connection, s
   auto token = AccessToken::New();
   if (!token) return token.status();
   // Tokens of this account that have run out are of no more use.
-  if (auto pruned = connection.Prepare("DELETE FROM tokens WHERE uid = ? AND expires_ms <= ?").Bind(uid).Bind(nowMs).Run();
+  if (auto pruned =
+          connection.Prepare("DELETE FROM tokens WHERE uid = ? AND expires_ms <= ?").Bind(uid).Bind(nowMs).Run();
       !pruned)
     return pruned;
   auto insert = connection.Prepare("INSERT INTO tokens (token_hash, uid, expires_ms) VALUES (?, ?, ?)");
@@ -83,7 +83,8 @@ Platform::Result<std::string> AccountStore::IssueToken(Connection& connection, s
 
 Platform::Result<SignedIn> AccountStore::SignInGuest(std::string_view deviceId, std::int64_t nowMs) {
   return _database.Write([&](Connection& connection) -> Platform::Result<SignedIn> {
-    auto query = connection.Prepare("SELECT uid FROM accounts WHERE device_id = ? AND email IS NULL ORDER BY uid LIMIT 1");
+    auto query =
+        connection.Prepare("SELECT uid FROM accounts WHERE device_id = ? AND email IS NULL ORDER BY uid LIMIT 1");
     query.Bind(deviceId);
     auto row = query.Next();
     if (!row) return row.status();
@@ -106,7 +107,8 @@ Platform::Result<SignedIn> AccountStore::SignInGuest(std::string_view deviceId, 
 Platform::Result<std::optional<AccountStore::WithHash>> AccountStore::FindByEmail(std::string_view email) {
   auto lease = _database.Acquire();
   if (!lease) return lease.status();
-  auto query = (*lease)->Prepare(std::string("SELECT ") + kAccountColumns + ", password_hash FROM accounts WHERE email = ?");
+  auto query =
+      (*lease)->Prepare(std::string("SELECT ") + kAccountColumns + ", password_hash FROM accounts WHERE email = ?");
   query.Bind(NormalizeEmail(email));
   auto row = query.Next();
   if (!row) return row.status();

@@ -96,7 +96,8 @@ GameResult Register(GameContext& context, const GameRequest& request, const Game
     auto bound = context.accounts.BindEmail(request.common.uid, email, *hash);
     if (!bound) return bound.status();
     switch (*bound) {
-      case AccountStore::BindOutcome::EmailTaken: return taken;
+      case AccountStore::BindOutcome::EmailTaken:
+        return taken;
       case AccountStore::BindOutcome::AlreadyHasEmail:
         return GameAnswer::Refuse(ResultCode::RuleRefused, "This account already has an email.");
       case AccountStore::BindOutcome::Bound: {
@@ -105,7 +106,8 @@ GameResult Register(GameContext& context, const GameRequest& request, const Game
         if (*account) return AccountAnswer(request, **account, request.accessToken());
         break;  // deleted meanwhile: a new account below
       }
-      case AccountStore::BindOutcome::NoAccount: break;
+      case AccountStore::BindOutcome::NoAccount:
+        break;
     }
   }
   auto created = context.accounts.CreateWithEmail(DeviceOf(request, body), email, *hash, request.nowMs);
@@ -136,8 +138,8 @@ GameResult Edit(GameContext& context, const GameRequest& request, const GameMess
 }
 
 GameResult Balance(GameContext& context, const GameRequest& request) {
-  auto balances = context.database.Read(
-      [&](Connection& connection) { return BalanceBook::Read(connection, request.uid()); });
+  auto balances =
+      context.database.Read([&](Connection& connection) { return BalanceBook::Read(connection, request.uid()); });
   if (!balances) return balances.status();
   return GameAnswer::Of(GameMessage::MSGBalanceData{UnitsOf(*balances)});
 }

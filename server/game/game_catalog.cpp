@@ -12,7 +12,8 @@ Platform::Status Check(const GameCatalog& catalog, const std::string& name) {
   std::set<std::int32_t> ids;
   for (const auto& game : catalog.games) {
     const std::string entry = name + ": game " + std::to_string(game.id);
-    if (game.id <= 0 || !ids.insert(game.id).second) return Platform::Status::Fail(entry + ": ids must be positive and unique");
+    if (game.id <= 0 || !ids.insert(game.id).second)
+      return Platform::Status::Fail(entry + ": ids must be positive and unique");
     const auto kind = static_cast<std::int32_t>(game.playKind);
     if (kind < 1 || kind > 5) return Platform::Status::Fail(entry + ": playKind must be 1 to 5");
     if (game.playerCount < 1) return Platform::Status::Fail(entry + ": playerCount must be at least 1");

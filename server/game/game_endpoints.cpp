@@ -70,15 +70,17 @@ void AddGameEndpoints(GameRoutes& routes, GameContext& context) {
              [&context](const GameRequest& request) { return BaseData(context, request); });
   routes.Add(EndpointPath("GAME_LIST_POST_URL"), Access::SignedIn,
              [&context](const GameRequest&) -> GameResult { return GameAnswer::Of(context.catalog.games); });
-  routes.Add(EndpointPath("SERVER_TIME_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) -> GameResult {
-    return GameAnswer::Of(TimeDataOf(context.Day(request.nowMs)));
-  });
-  routes.Add(EndpointPath("GET_USER_DATA_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) -> GameResult {
-    // "" for an account that has no record yet.
-    auto record = context.records.Get(request.uid());
-    if (!record) return record.status();
-    return GameAnswer::Of(*record);
-  });
+  routes.Add(EndpointPath("SERVER_TIME_POST_URL"), Access::SignedIn,
+             [&context](const GameRequest& request) -> GameResult {
+               return GameAnswer::Of(TimeDataOf(context.Day(request.nowMs)));
+             });
+  routes.Add(EndpointPath("GET_USER_DATA_POST_URL"), Access::SignedIn,
+             [&context](const GameRequest& request) -> GameResult {
+               // "" for an account that has no record yet.
+               auto record = context.records.Get(request.uid());
+               if (!record) return record.status();
+               return GameAnswer::Of(*record);
+             });
   routes.Add(EndpointPath("UPDATE_USER_DATA_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) {
     return WithBody<GameMessage::MSGCmnGameDataBody>(
         request, [&](const GameMessage::MSGCmnGameDataBody& body) { return UpdateUserData(context, request, body); });

@@ -54,7 +54,8 @@ using GameResult = Platform::Result<GameAnswer>;
 template <class Body, class Decide>
 GameResult WithBody(const GameRequest& request, Decide&& decide) {
   auto body = request.Read<Body>();
-  if (!body) return GameAnswer::Refuse(ResultCode::BadRequest, "The request does not fit its endpoint: " + body.error());
+  if (!body)
+    return GameAnswer::Refuse(ResultCode::BadRequest, "The request does not fit its endpoint: " + body.error());
   return decide(*body);
 }
 

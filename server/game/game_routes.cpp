@@ -23,7 +23,9 @@ std::string_view EndpointPath(std::string_view field) {
   std::abort();
 }
 
-GameAnswer GameRoutes::Unreadable() { return GameAnswer::Refuse(ResultCode::BadRequest, "The request could not be read."); }
+GameAnswer GameRoutes::Unreadable() {
+  return GameAnswer::Refuse(ResultCode::BadRequest, "The request could not be read.");
+}
 
 GameAnswer GameRoutes::TooLarge() {
   return GameAnswer::Refuse(ResultCode::BadRequest, "The request is larger than this server accepts.");
@@ -44,8 +46,8 @@ void GameRoutes::Add(std::string_view path, Access access, GameHandler handler) 
 void GameRoutes::Mount(Router& router) const {
   for (const Endpoint& endpoint : _endpoints) {
     router.Post(endpoint.path, [this, &endpoint](const RouteRequest& request, httplib::Response& response) {
-                  Serve(endpoint, request, response);
-                });
+      Serve(endpoint, request, response);
+    });
   }
 }
 

@@ -43,7 +43,8 @@ Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesys
   std::filesystem::path file = settingsFile;
   const std::filesystem::path shipped = settingsFile.empty() ? ShippedServerFolder() : std::filesystem::path();
   std::error_code error;
-  if (file.empty() && std::filesystem::is_regular_file(shipped / "settings.json", error)) file = shipped / "settings.json";
+  if (file.empty() && std::filesystem::is_regular_file(shipped / "settings.json", error))
+    file = shipped / "settings.json";
   if (!file.empty()) {
     auto settings = LoadGameSettings(file);
     if (!settings) return settings.status();
@@ -72,8 +73,8 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
     Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
-  server->_context = std::make_unique<GameContext>(*server->_database, std::move(options.settings),
-                                                   std::move(options.catalog), clock);
+  server->_context =
+      std::make_unique<GameContext>(*server->_database, std::move(options.settings), std::move(options.catalog), clock);
   server->_routes = std::make_unique<GameRoutes>(*server->_context);
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
@@ -82,10 +83,10 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
 }
 
 void GameServer::Mount(HttpListener& listener) {
-  listener.SetRequestGuard(kMostBodyBytes, [routes = _routes.get()](const httplib::Request& request,
-                                                                     httplib::Response& response) {
-    routes->WriteRefusal(request, response);
-  });
+  listener.SetRequestGuard(kMostBodyBytes,
+                           [routes = _routes.get()](const httplib::Request& request, httplib::Response& response) {
+                             routes->WriteRefusal(request, response);
+                           });
   _routes->Mount(listener.router());
 }
 

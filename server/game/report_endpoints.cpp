@@ -15,10 +15,9 @@ constexpr std::size_t kLongestType = 64;
 constexpr std::size_t kLongestName = 128;
 constexpr std::size_t kMostRewards = 16;
 
-GameResult Report(GameContext& context, const GameRequest& request,
-                        const GameMessage::MSGRewardReportBody& body) {
-  RewardReport report{std::string(TextOf(body.type)), std::string(TextOf(body.name)),
-                              std::string(TextOf(body.orderId)), AmountsOf(body.rewards)};
+GameResult Report(GameContext& context, const GameRequest& request, const GameMessage::MSGRewardReportBody& body) {
+  RewardReport report{std::string(TextOf(body.type)), std::string(TextOf(body.name)), std::string(TextOf(body.orderId)),
+                      AmountsOf(body.rewards)};
   if (report.type.empty() || report.type.size() > kLongestType || report.name.size() > kLongestName ||
       report.rewards.size() > kMostRewards) {
     return GameAnswer::Refuse(ResultCode::BadRequest, "The report's type, name or rewards are out of range.");
@@ -42,7 +41,8 @@ GameResult EventReport(GameContext& context, const GameRequest& request) {
     if (auto value = root.Find(key)) value.GetString(text);
     return text;
   };
-  if (auto kept = context.inbox.Event(field("uid"), field("event_type"), root.Text(), request.nowMs); !kept) return kept;
+  if (auto kept = context.inbox.Event(field("uid"), field("event_type"), root.Text(), request.nowMs); !kept)
+    return kept;
   return GameAnswer::Ok();
 }
 

@@ -39,9 +39,10 @@ RewardReports::RewardReports(Database& database, const GameSettings& settings) :
   for (const auto& [type, rule] : settings.RewardRules) _rules.emplace(type, RewardRules::Make(type, rule));
 }
 
-Platform::Result<ReportAnswer> RewardReports::Submit(std::int64_t uid, const RewardReport& report,
-                                                     const ServerDay& day, std::int64_t nowMs) {
-  if (report.orderId.size() > kLongestOrderId) return ReportAnswer{ResultCode::BadRequest, "The order id is too long.", {}};
+Platform::Result<ReportAnswer> RewardReports::Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,
+                                                     std::int64_t nowMs) {
+  if (report.orderId.size() > kLongestOrderId)
+    return ReportAnswer{ResultCode::BadRequest, "The order id is too long.", {}};
   const std::string request = RequestText(report);
   return _database.Write([&](Connection& connection) -> Platform::Result<ReportAnswer> {
     if (!report.orderId.empty()) {

@@ -55,8 +55,8 @@ struct GameSettings {
   std::string GamesFile = "games.json";
   // Handed to the client in the start-up payload as `domain`.
   std::string Domain;
-  FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds,
-                     BlockedCountries, DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain)
+  FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
+                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -55,8 +55,8 @@ Query& Query::Bind(std::string_view text) {
 
 Query& Query::BindBlob(std::string_view bytes) {
   if (_statement != nullptr && _bindError == SQLITE_OK) {
-    _bindError = sqlite3_bind_blob(_statement, _next, bytes.empty() ? "" : bytes.data(),
-                                   static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    _bindError = sqlite3_bind_blob(_statement, _next, bytes.empty() ? "" : bytes.data(), static_cast<int>(bytes.size()),
+                                   SQLITE_TRANSIENT);
   }
   ++_next;
   return *this;

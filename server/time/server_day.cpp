@@ -16,8 +16,8 @@ ServerDay ServerDayAt(std::int64_t nowMillis, std::int64_t offsetMinutes) {
   ServerDay out;
   out.timestamp = nowMillis;
   char text[64];
-  std::snprintf(text, sizeof(text), "%04d%02u%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof(text), "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   out.today = text;
   std::snprintf(text, sizeof(text), "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),

@@ -44,9 +44,9 @@ TEST(AccountEndpointsTest, RegisterRefusesATakenEmailAndBadInputWithAMessage) {
     std::string email, password;
     std::int32_t code;
   };
-  for (const Case& c : {Case{"TAKEN@example.com", "secret9", 4003}, Case{"not-an-email", "secret1", 4000},
-                        Case{"a@b", "secret1", 4000}, Case{"short@example.com", "12345", 4000},
-                        Case{"long@example.com", std::string(65, 'x'), 4000}}) {
+  for (const Case& c :
+       {Case{"TAKEN@example.com", "secret9", 4003}, Case{"not-an-email", "secret1", 4000}, Case{"a@b", "secret1", 4000},
+        Case{"short@example.com", "12345", 4000}, Case{"long@example.com", std::string(65, 'x'), 4000}}) {
     Answer answer = GameClient(server.road()).Register(c.email, c.password);
     EXPECT_EQ(answer.code(), c.code) << c.email;
     EXPECT_FALSE(TextOf(answer.envelope.message).empty()) << c.email;
@@ -87,8 +87,8 @@ TEST(AccountEndpointsTest, TokensAreCheckedOnEveryEndpointButTheOpenOnes) {
   GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
   GameClient stranger(server.road());
-  const char* guarded[] = {"/account/balance", "/account/edit",   "/account/deleteAcount", "/game/gamedata",
-                           "/game/gamegrade",  "/game/gametime",  "/game/getudata",        "/game/setudata",
+  const char* guarded[] = {"/account/balance", "/account/edit",  "/account/deleteAcount", "/game/gamedata",
+                           "/game/gamegrade",  "/game/gametime", "/game/getudata",        "/game/setudata",
                            "/balance/report",  "/game/feedback"};
   for (const char* path : guarded) {
     stranger.common = client.common;

@@ -84,8 +84,8 @@ TEST(GameEndpointsTest, TheUserRecordRoundTripsAndOnlyJsonObjectsUpTo64KBAreKept
 
   const std::string fits = "{\"k\":\"" + std::string(64 * 1024 - 8, 'x') + "\"}";
   ASSERT_EQ(fits.size(), 64u * 1024);
-  for (const std::string& refused : {std::string("[1,2]"), std::string("\"text\""), std::string("{broken"),
-                                     std::string(""), fits + " "}) {
+  for (const std::string& refused :
+       {std::string("[1,2]"), std::string("\"text\""), std::string("{broken"), std::string(""), fits + " "}) {
     body.data = refused;
     EXPECT_EQ(client.Send("/game/setudata", body).code(), 4000) << refused.substr(0, 20);
   }
@@ -124,8 +124,9 @@ TEST(GameEndpointsTest, ARequestWhoseFieldsHaveTheWrongTypesIsRefusedNotPaid) {
   GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
   const std::string common = Platform::Json::Write(client.common);
-  Answer answer = client.PostText("/balance/report", R"({"commonParam":)" + common +
-                                                         R"(,"type":"GiftAd","rewards":[{"unit":"diamond","number":"9"}]})");
+  Answer answer =
+      client.PostText("/balance/report", R"({"commonParam":)" + common +
+                                             R"(,"type":"GiftAd","rewards":[{"unit":"diamond","number":"9"}]})");
   EXPECT_EQ(answer.code(), 4000);
   EXPECT_EQ(client.PostText("/account/balance", R"({"commonParam":{"uid":"one"}})").code(), 4000);
 }

@@ -152,8 +152,8 @@ class ClientRoad {
     httplib::Client raw("127.0.0.1", _port);
     raw.set_tcp_nodelay(true);
     Answer answer;
-    auto result = raw.Post((path + (encrypted ? "?encrypted=true" : "?encrypted=false")).c_str(), body,
-                           "application/json");
+    auto result =
+        raw.Post((path + (encrypted ? "?encrypted=true" : "?encrypted=false")).c_str(), body, "application/json");
     if (!result) {
       ADD_FAILURE() << "no answer from " << path;
       return answer;

@@ -21,9 +21,9 @@ class GameServerProcessTest : public ::testing::Test {
   }
 
   std::unique_ptr<TestSupport::ServerProcess> Start() {
-    auto server = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
-        "--data-dir", (root / "data").string(), "--content-dir", (root / "content").string(), "--settings",
-        (root / "settings.json").string()});
+    auto server = std::make_unique<TestSupport::ServerProcess>(
+        std::vector<std::string>{"--data-dir", (root / "data").string(), "--content-dir", (root / "content").string(),
+                                 "--settings", (root / "settings.json").string()});
     EXPECT_GT(server->port(), 0) << server->line();
     return server;
   }

@@ -96,10 +96,10 @@ TEST(SettingsTest, AWrongFieldStopsTheStartNamingIt) {
 }
 
 TEST(SettingsTest, AGameListWithClashingOrUnknownEntriesIsRefused) {
-  for (const char* text : {R"({"games": [{"id": 1, "playKind": 1, "playerCount": 2}, {"id": 1, "playKind": 5, "playerCount": 2}]})",
-                           R"({"games": [{"id": 2, "playKind": 9, "playerCount": 2}]})",
-                           R"({"games": [{"id": 3, "playKind": 1, "playerCount": 0}]})",
-                           R"({"games": {"id": 3}})"}) {
+  for (const char* text :
+       {R"({"games": [{"id": 1, "playKind": 1, "playerCount": 2}, {"id": 1, "playKind": 5, "playerCount": 2}]})",
+        R"({"games": [{"id": 2, "playKind": 9, "playerCount": 2}]})",
+        R"({"games": [{"id": 3, "playKind": 1, "playerCount": 0}]})", R"({"games": {"id": 3}})"}) {
     EXPECT_FALSE(ParseGameCatalog(text, "games.json")) << text;
   }
 }
