@@ -42,7 +42,7 @@ GameResult BaseData(GameContext& context, const GameRequest& request) {
   payload.domain = context.settings.Domain;
   payload.purchased = false;
   payload.eventObject = catalog.eventObject;
-  return GameAnswer::Of(payload);
+  return GameAnswer::Of(std::move(payload));
 }
 
 GameResult UpdateUserData(GameContext& context, const GameRequest& request,

@@ -12,6 +12,7 @@
 #include "platform/core/json/json_value.h"
 #include "platform/core/result.h"
 #include "protocol/messages/common_records.h"
+#include "protocol/messages/response_envelopes.h"
 #include "server/game/result_codes.h"
 
 namespace Server {
@@ -32,17 +33,28 @@ struct GameRequest {
   std::string_view accessToken() const { return GameMessage::TextOf(common.accessToken); }
 };
 
+// What goes back: the result code and the whole envelope text
+// ({"code", "data", "message"}), written from the protocol's envelope record
+// with the payload's own record as its `data`.
 struct GameAnswer {
   std::int32_t code = ResultCode::Success;
-  std::string data;  // the payload as JSON text; empty means null
-  std::string message;
+  std::string envelope;
 
-  static GameAnswer Ok() { return {}; }
+  static GameAnswer Ok() { return Refuse(ResultCode::Success, ""); }
   template <class Payload>
-  static GameAnswer Of(const Payload& payload) {
-    return {ResultCode::Success, Platform::Json::Write(payload), {}};
+  static GameAnswer Of(Payload payload) {
+    GameMessage::MSGEnvelope<Payload> envelope;
+    envelope.code = ResultCode::Success;
+    envelope.data = std::move(payload);
+    envelope.message = std::string();
+    return {ResultCode::Success, Platform::Json::Write(envelope)};
   }
-  static GameAnswer Refuse(std::int32_t code, std::string message) { return {code, {}, std::move(message)}; }
+  static GameAnswer Refuse(std::int32_t code, std::string message) {
+    GameMessage::MSGBaseResponse envelope;
+    envelope.code = code;
+    envelope.message = std::move(message);
+    return {code, Platform::Json::Write(envelope)};
+  }
 };
 
 // A handler's failure (a Result without a value) is the server's own fault:
@@ -58,8 +70,5 @@ GameResult WithBody(const GameRequest& request, Decide&& decide) {
     return GameAnswer::Refuse(ResultCode::BadRequest, "The request does not fit its endpoint: " + body.error());
   return decide(*body);
 }
-
-// The envelope text of an answer: {"code", "data", "message"}.
-std::string EnvelopeText(const GameAnswer& answer);
 
 }  // namespace Server

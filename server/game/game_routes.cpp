@@ -32,7 +32,7 @@ GameAnswer GameRoutes::TooLarge() {
 }
 
 void GameRoutes::Send(httplib::Response& response, bool encrypted, const GameAnswer& answer) const {
-  response.set_content(_codec.Seal(encrypted, EnvelopeText(answer)), "application/json");
+  response.set_content(_codec.Seal(encrypted, answer.envelope), "application/json");
 }
 
 void GameRoutes::WriteRefusal(const httplib::Request& request, httplib::Response& response) const {

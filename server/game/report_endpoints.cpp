@@ -29,7 +29,7 @@ GameResult Report(GameContext& context, const GameRequest& request, const GameMe
   // payment; the client applies them when the inner code is 0.
   GameMessage::MSGRewardReportReponse paid;
   paid.assets = UnitsOf(answer->assets);
-  return GameAnswer::Of(paid);
+  return GameAnswer::Of(std::move(paid));
 }
 
 // Stored as it came; nothing reads it back. The account and the event type
