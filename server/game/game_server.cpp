@@ -15,33 +15,12 @@ namespace {
 
 constexpr const char* kTag = "[FennicServer]";
 
-// The shipped content's server folder: the content folder in force when it
-// has server settings, else the nearest one above the executable that has
-// (a build folder holds a "content" folder of its own without them).
-std::filesystem::path ShippedServerFolder() {
-  std::error_code error;
-  const auto has = [&](const std::filesystem::path& content) {
-    return std::filesystem::is_regular_file(content / "server" / "settings.json", error);
-  };
-  if (has(Platform::Paths::ContentPath())) return Platform::Paths::ContentPath() / "server";
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  std::filesystem::path start = error ? std::filesystem::current_path(error) : executable.parent_path();
-  for (;;) {
-    const auto content = Platform::Paths::FindContentFolder(start);
-    if (has(content)) return content / "server";
-    const auto above = content.parent_path().parent_path();
-    if (!std::filesystem::is_directory(content, error) || above == content.parent_path()) break;
-    start = above;
-  }
-  return Platform::Paths::ContentPath() / "server";
-}
-
 }  // namespace
 
 Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesystem::path& settingsFile) {
   Options options;
   std::filesystem::path file = settingsFile;
-  const std::filesystem::path shipped = settingsFile.empty() ? ShippedServerFolder() : std::filesystem::path();
+  const std::filesystem::path shipped = Platform::Paths::ContentPath() / "server";
   std::error_code error;
   if (file.empty() && std::filesystem::is_regular_file(shipped / "settings.json", error))
     file = shipped / "settings.json";
