@@ -1,0 +1,131 @@
+// fennic-server: the reference game server and content server on one port.
+//   fennic-server [--host H] [--port P] [--data-dir DIR] [--content-dir DIR] [--settings FILE]
+// --port 0 picks a free port; the chosen address is printed as
+// "listening on HOST:PORT" once the server accepts connections.
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "server/content/content_service.h"
+#include "server/game/game_server.h"
+#include "server/http/http_listener.h"
+#include "server/settings/server_settings.h"
+
+namespace {
+
+struct Flags {
+  std::string host = "127.0.0.1";
+  int port = 8081;
+  std::string dataDir;
+  std::string contentDir;
+  std::string settingsFile;
+};
+
+int Usage(const std::string& why) {
+  std::fprintf(stderr,
+               "fennic-server: %s\nusage: fennic-server [--host H] [--port P] [--data-dir DIR] [--content-dir DIR] "
+               "[--settings FILE]\n",
+               why.c_str());
+  return 2;
+}
+
+std::filesystem::path BuildFolder() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : executable.parent_path().parent_path();
+}
+
+bool ParsePort(const char* text, int& port) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 0 || value > 65535) return false;
+  port = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Flags flags;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return Usage("missing value after " + flag);
+    const char* value = argv[++i];
+    if (flag == "--host") {
+      flags.host = value;
+    } else if (flag == "--port") {
+      if (!ParsePort(value, flags.port)) return Usage(std::string("bad port ") + value);
+    } else if (flag == "--data-dir") {
+      flags.dataDir = value;
+    } else if (flag == "--content-dir") {
+      flags.contentDir = value;
+    } else if (flag == "--settings") {
+      flags.settingsFile = value;
+    } else {
+      return Usage("unknown flag " + flag);
+    }
+  }
+  // Defaults follow the build's layout: build/<preset>/bin/fennic-server
+  // next to build/<preset>/content-server.
+  if (flags.contentDir.empty()) flags.contentDir = (BuildFolder() / "content-server").string();
+  if (flags.dataDir.empty()) flags.dataDir = (BuildFolder() / "server-data").string();
+  std::error_code error;
+  std::filesystem::create_directories(flags.dataDir, error);
+  if (error) {
+    std::fprintf(stderr, "fennic-server: cannot create %s: %s\n", flags.dataDir.c_str(), error.message().c_str());
+    return 1;
+  }
+
+  Server::ServerSettings settings;
+  if (!flags.settingsFile.empty()) {
+    auto loaded = Server::LoadServerSettings(flags.settingsFile);
+    if (!loaded) {
+      std::fprintf(stderr, "fennic-server: %s\n", loaded.error().c_str());
+      return 1;
+    }
+    settings = std::move(loaded).value();
+  }
+
+  auto gameOptions = Server::GameServer::LoadOptions(flags.settingsFile);
+  if (!gameOptions) {
+    std::fprintf(stderr, "fennic-server: %s\n", gameOptions.error().c_str());
+    return 1;
+  }
+  gameOptions->dataDir = flags.dataDir;
+  auto game = Server::GameServer::Open(std::move(gameOptions).value());
+  if (!game) {
+    std::fprintf(stderr, "fennic-server: %s\n", game.error().c_str());
+    return 1;
+  }
+
+  // SIGINT and SIGTERM are taken by sigwait below, never by a worker thread.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  Server::HttpListener listener;
+  (*game)->Mount(listener);
+  auto port = listener.Bind(flags.host, flags.port);
+  if (!port) {
+    std::fprintf(stderr, "fennic-server: %s\n", port.error().c_str());
+    return 1;
+  }
+  Server::ContentService content(flags.contentDir, settings, listener.BaseUrl());
+  content.Mount(listener.router());
+  listener.Start();
+
+  std::printf("listening on %s:%d\n", flags.host.c_str(), *port);
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  listener.Stop();
+  return 0;
+}

@@ -1,0 +1,298 @@
+#include "framework/packages/asset_package.h"
+
+#include <chrono>
+
+#include "framework/packages/asset_packages.h"
+#include "framework/packages/buildin_files.h"
+#include "framework/packages/package_file_check.h"
+#include "framework/packages/package_files.h"
+#include "framework/packages/package_layout.h"
+#include "framework/packages/package_names.h"
+#include "framework/packages/resource_downloader.h"
+#include "platform/core/log.h"
+
+namespace ClientFramework {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTag = "Patch";
+constexpr std::uint64_t kMaxManifestBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t kMaxAssetBytes = std::uint64_t{1} << 31;
+
+// An operation whose whole work is done in its first step.
+class ImmediateOperation final : public AsyncOperation {
+ public:
+  explicit ImmediateOperation(std::function<Platform::Status()> work) : _work(std::move(work)) {}
+
+ private:
+  void Update() override {
+    const Platform::Status status = _work();
+    if (status.ok()) {
+      Succeed();
+    } else {
+      Fail(status.message());
+    }
+  }
+  std::function<Platform::Status()> _work;
+};
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+std::int64_t NowMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+UpdatePackageVersionOperation::UpdatePackageVersionOperation(AssetPackage& package, int timeoutSeconds)
+    : _package(&package), _timeoutSeconds(timeoutSeconds) {}
+
+void UpdatePackageVersionOperation::Update() {
+  if (_started) return;
+  _started = true;
+  if (_package->PlayMode() != EPlayMode::HostPlayMode) {
+    auto text = _package->ReadShipped(PackageLayout::VersionFileName(_package->PackageName()));
+    const std::string version = text ? Trimmed(*text) : std::string();
+    if (!IsSafePackageVersion(version)) return Fail("the shipped copy has no version of " + _package->PackageName());
+    _version = version;
+    return Succeed();
+  }
+  // The time stamp keeps any cache on the way from answering with an old version.
+  const std::string url = _package->PackageUrl() + "/" + PackageLayout::VersionFileName(_package->PackageName()) +
+                          "?t=" + std::to_string(NowMillis());
+  auto request = Platform::HttpRequest::Get(url, std::chrono::seconds(_timeoutSeconds));
+  request.maxBodyBytes = 1024;
+  _request = AssetPackages::Http().Start(std::move(request), [this](Platform::HttpResponse response) {
+    _request = 0;
+    if (!response.ok()) return Fail(response.error);
+    const std::string version = Trimmed(response.body);
+    if (!IsSafePackageVersion(version)) return Fail("the server's version of the package is not a safe version");
+    _version = version;
+    Succeed();
+  });
+}
+
+void UpdatePackageVersionOperation::OnAbort() {
+  if (_request != 0) AssetPackages::Http().Cancel(_request);
+  _request = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+UpdatePackageManifestOperation::UpdatePackageManifestOperation(AssetPackage& package, std::string version,
+                                                               bool saveVersion, int timeoutSeconds)
+    : _package(&package), _version(std::move(version)), _saveVersion(saveVersion), _timeoutSeconds(timeoutSeconds) {}
+
+void UpdatePackageManifestOperation::Activate(const std::string& text, bool fromServer) {
+  const std::string& name = _package->PackageName();
+  auto manifest = ParsePackageManifest(text, name + " manifest " + _version, name);
+  if (!manifest) return Fail(manifest.error());
+  if (manifest->PackageVersion != _version) return Fail(name + ": the manifest is of another version");
+  if (fromServer) {
+    auto saved = _package->_cache.SaveManifest(_version, text);
+    if (!saved.ok()) Platform::Log::Warning(kTag, name, ": cannot cache the manifest: ", saved.message());
+  }
+  if (_saveVersion && _package->PlayMode() == EPlayMode::HostPlayMode) {
+    auto saved = _package->_cache.SaveVersion(_version);
+    if (!saved.ok()) Platform::Log::Warning(kTag, name, ": cannot save the version: ", saved.message());
+  }
+  _package->_manifest = std::move(manifest).value();
+  _package->_loaded.clear();
+  Succeed();
+}
+
+void UpdatePackageManifestOperation::Update() {
+  if (_started) return;
+  _started = true;
+  const std::string& name = _package->PackageName();
+  if (!IsSafePackageVersion(_version)) return Fail(name + ": not a safe version");
+  const std::string fileName = PackageLayout::ManifestFileName(name, _version);
+  if (_package->PlayMode() != EPlayMode::HostPlayMode) {
+    auto text = _package->ReadShipped(fileName);
+    if (!text) return Fail(text.error());
+    return Activate(*text, false);
+  }
+  if (auto cached = _package->_cache.LoadManifestText(_version)) return Activate(*cached, false);
+  auto request = Platform::HttpRequest::Get(_package->PackageUrl() + "/" + fileName, std::chrono::seconds(_timeoutSeconds));
+  request.maxBodyBytes = kMaxManifestBytes;
+  _request = AssetPackages::Http().Start(std::move(request), [this](Platform::HttpResponse response) {
+    _request = 0;
+    if (!response.ok()) return Fail(response.error);
+    Activate(response.body, true);
+  });
+}
+
+void UpdatePackageManifestOperation::OnAbort() {
+  if (_request != 0) AssetPackages::Http().Cancel(_request);
+  _request = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+AssetLoadOperation::AssetLoadOperation(AssetPackage& package, std::string address)
+    : _package(&package), _address(std::move(address)) {}
+
+void AssetLoadOperation::Update() {
+  auto bytes = _package->LoadAssetSync(_address);
+  if (!bytes) return Fail(bytes.error());
+  _bytes = std::move(bytes).value();
+  Succeed();
+}
+
+// ---------------------------------------------------------------------------
+
+AssetPackage::AssetPackage(std::string packageName) : _name(std::move(packageName)), _cache(_name) {}
+
+AssetPackage::~AssetPackage() { AbortOperations(); }
+
+template <typename T>
+std::shared_ptr<T> AssetPackage::Track(std::shared_ptr<T> operation) {
+  _operations.push_back(operation);
+  return operation;
+}
+
+std::shared_ptr<AsyncOperation> AssetPackage::InitializeAsync(EPlayMode mode, std::string packageUrl) {
+  return Track(std::make_shared<ImmediateOperation>([this, mode, url = std::move(packageUrl)]() {
+    if (_initialized) return Platform::Status::Fail(_name + " is already initialised");
+    if (mode == EPlayMode::WebPlayMode) return Platform::Status::Fail("the web play mode is not supported");
+    _mode = mode == EPlayMode::HostPlayMode ? EPlayMode::HostPlayMode : EPlayMode::OfflinePlayMode;
+    _packageUrl = url;
+    if (_mode == EPlayMode::OfflinePlayMode) {
+      auto status = InitializeOffline();
+      if (!status.ok()) return status;
+    }
+    _initialized = true;
+    return Platform::Status::Ok();
+  }));
+}
+
+Platform::Status AssetPackage::InitializeOffline() {
+  // Offline, the shipped copy is the package: check every file of it now, so
+  // a damaged copy fails the initialisation instead of a later load.
+  auto version = ReadShipped(PackageLayout::VersionFileName(_name));
+  if (!version) return Platform::Status::Fail(_name + ": no shipped copy: " + version.error());
+  auto text = ReadShipped(PackageLayout::ManifestFileName(_name, Trimmed(*version)));
+  if (!text) return Platform::Status::Fail(text.error());
+  auto manifest = ParsePackageManifest(*text, _name + " shipped manifest", _name);
+  if (!manifest) return manifest.status();
+  for (const PackageFile& file : manifest->Files) {
+    if (!BuildinFiles::Query(_name, file)) {
+      return Platform::Status::Fail(_name + ": " + file.FileName + " is not in the shipped copy");
+    }
+    auto checked = CheckPackageFile(BuildinFiles::FilePath(_name, file.FileName), file);
+    if (!checked.ok()) return checked;
+  }
+  return Platform::Status::Ok();
+}
+
+Platform::Result<std::string> AssetPackage::ReadShipped(const std::string& fileName) const {
+  return ReadWholeFile(BuildinFiles::PackageFolder(_name) / fileName, kMaxManifestBytes);
+}
+
+std::shared_ptr<UpdatePackageVersionOperation> AssetPackage::UpdatePackageVersionAsync(int timeoutSeconds) {
+  return Track(std::shared_ptr<UpdatePackageVersionOperation>(new UpdatePackageVersionOperation(*this, timeoutSeconds)));
+}
+
+std::shared_ptr<UpdatePackageManifestOperation> AssetPackage::UpdatePackageManifestAsync(std::string version,
+                                                                                         bool savePackageVersion,
+                                                                                         int timeoutSeconds) {
+  return Track(std::shared_ptr<UpdatePackageManifestOperation>(
+      new UpdatePackageManifestOperation(*this, std::move(version), savePackageVersion, timeoutSeconds)));
+}
+
+std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloader(int downloadingMaxNumber,
+                                                                                    int failedTryAgain,
+                                                                                    int timeoutSeconds) {
+  return Track(std::make_shared<ResourceDownloaderOperation>(*this, FilesToDownload(), downloadingMaxNumber,
+                                                             failedTryAgain, timeoutSeconds));
+}
+
+std::shared_ptr<AsyncOperation> AssetPackage::ClearUnusedCacheFilesAsync() {
+  return Track(std::make_shared<ImmediateOperation>([this]() {
+    if (_mode == EPlayMode::HostPlayMode && _manifest) _cache.ClearUnused(*_manifest);
+    return Platform::Status::Ok();
+  }));
+}
+
+void AssetPackage::UnloadUnusedAssets() {
+  for (auto it = _loaded.begin(); it != _loaded.end();) {
+    it = it->second.use_count() == 1 ? _loaded.erase(it) : std::next(it);
+  }
+}
+
+std::vector<PackageFile> AssetPackage::FilesToDownload() const {
+  std::vector<PackageFile> files;
+  if (!_manifest || _mode != EPlayMode::HostPlayMode) return files;
+  for (const PackageFile& file : _manifest->Files) {
+    if (_cache.Has(file) || BuildinFiles::Query(_name, file)) continue;
+    files.push_back(file);
+  }
+  return files;
+}
+
+bool AssetPackage::HasAsset(const std::string& address) const {
+  return _manifest && _manifest->FindByAddress(address) != nullptr;
+}
+
+fs::path AssetPackage::SourceOf(const PackageFile& file, bool& cached) const {
+  cached = _mode == EPlayMode::HostPlayMode && _cache.Has(file);
+  if (cached) return _cache.FilePath(file);
+  return BuildinFiles::FilePath(_name, file.FileName);
+}
+
+Platform::Result<std::shared_ptr<const std::string>> AssetPackage::LoadAssetSync(const std::string& address) {
+  using Out = Platform::Result<std::shared_ptr<const std::string>>;
+  if (const auto found = _loaded.find(address); found != _loaded.end()) return found->second;
+  if (!_manifest) return Out::Fail(_name + ": no manifest is active");
+  const PackageFile* file = _manifest->FindByAddress(address);
+  if (file == nullptr) return Out::Fail(_name + " has no asset \"" + address + "\"");
+  bool cached = false;
+  const fs::path source = SourceOf(*file, cached);
+  if (!cached && (_mode == EPlayMode::HostPlayMode && !BuildinFiles::Query(_name, *file))) {
+    return Out::Fail(_name + ": " + file->FileName + " is not downloaded");
+  }
+  auto bytes = ReadWholeFile(source, kMaxAssetBytes);
+  if (!bytes) return bytes.status();
+  auto checked = CheckPackageBytes(*bytes, *file, source.string());
+  if (!checked.ok()) {
+    Platform::Log::Error(kTag, checked.message());
+    if (cached) {
+      std::error_code ignored;
+      fs::remove(source, ignored);
+    }
+    return checked;
+  }
+  auto asset = std::make_shared<const std::string>(bytes->substr(_manifest->FileOffset));
+  _loaded[address] = asset;
+  return asset;
+}
+
+std::shared_ptr<AssetLoadOperation> AssetPackage::LoadAssetAsync(const std::string& address) {
+  return Track(std::shared_ptr<AssetLoadOperation>(new AssetLoadOperation(*this, address)));
+}
+
+void AssetPackage::UpdateOperations() {
+  // Steps may start new operations; index so the list may grow meanwhile.
+  for (std::size_t i = 0; i < _operations.size(); ++i) {
+    const std::shared_ptr<AsyncOperation> operation = _operations[i];
+    operation->Step();
+  }
+  std::erase_if(_operations, [](const std::shared_ptr<AsyncOperation>& operation) { return operation->IsDone(); });
+}
+
+void AssetPackage::AbortOperations() {
+  for (const auto& operation : _operations) operation->Abort(_name + " was destroyed");
+  _operations.clear();
+}
+
+}  // namespace ClientFramework

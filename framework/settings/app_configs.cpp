@@ -1,0 +1,34 @@
+#include "framework/settings/app_configs.h"
+
+#include "platform/core/paths.h"
+
+namespace ClientFramework {
+
+Platform::Status AppConfigs::Init(bool isInternalTesting, EUrlMode urlMode) {
+  const auto appFolder = Platform::Paths::ContentPath() / "app";
+  auto settings = LoadAppSettings((appFolder / "AppSettings.json").string());
+  if (!settings) return settings.status();
+  auto secrets = LoadSecrets((appFolder / "secrets.json").string());
+  if (!secrets) return secrets.status();
+  Set(isInternalTesting, urlMode, std::move(settings).value(), std::move(secrets).value());
+  return Platform::Status::Ok();
+}
+
+void AppConfigs::Set(bool isInternalTesting, EUrlMode urlMode, AppSettings settings, Secrets secrets) {
+  _isInternalTesting = isInternalTesting;
+  _urlMode = urlMode;
+  _appSettings = std::move(settings);
+  _secrets = std::move(secrets);
+}
+
+void AppConfigs::OverrideContentServer(const std::string& hostServer) {
+  // HostServer carries no trailing slash; the package addresses add their own.
+  std::string base = hostServer;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  _appSettings.ReleaseContentServer = base;
+  _appSettings.LocalContentServer = base;
+}
+
+void AppConfigs::OverrideGameServer(const std::string& baseUrl) { _appSettings.GameServerUrl = baseUrl; }
+
+}  // namespace ClientFramework

@@ -1,0 +1,95 @@
+#include "framework/settings/app_settings.h"
+
+#include <limits>
+#include <utility>
+
+#include "framework/settings/settings_file.h"
+
+namespace ClientFramework {
+
+std::vector<std::string> DefaultBackupHostAllowList() { return {"127.0.0.1", "localhost", "::1"}; }
+
+namespace {
+
+// A path part or base address that would change the shape of a URL built
+// from it.
+bool IsPlainPathPart(const std::string& text) {
+  if (text.empty() || text == "." || text == "..") return false;
+  for (char c : text) {
+    if (c == '/' || c == '\\' || c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) <= ' ') return false;
+  }
+  return true;
+}
+
+bool IsHttpBase(const std::string& text) {
+  return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+Platform::Result<AppSettings> LoadAppSettings(const std::string& path) {
+  auto file = SettingsFile::Load(path);
+  if (!file) return file.status();
+  const SettingsFile& in = *file;
+
+  AppSettings settings;
+  FieldCollector fields;
+  fields.Take(in.String("CDN_CompanyAccount"), settings.CDN_CompanyAccount);
+  fields.Take(in.String("CDN_AppName"), settings.CDN_AppName);
+  fields.Take(in.String("More"), settings.More);
+  fields.Take(in.String("GamePackageName"), settings.GamePackageName);
+  std::int64_t alphaReduce = 0;
+  fields.Take(in.Int("TextureAlphaReduce"), alphaReduce);
+  fields.Take(in.String("MediationKey"), settings.MediationKey);
+  fields.Take(in.String("InterstitialAdUnitId"), settings.InterstitialAdUnitId);
+  fields.Take(in.String("RewardVideoAdUnitId"), settings.RewardVideoAdUnitId);
+  std::int64_t game = 0;
+  fields.Take(in.Int("AppGame"), game);
+  fields.Take(in.String("ServiceEmails"), settings.ServiceEmails);
+  fields.Take(in.String("TermsOfUse"), settings.TermsOfUse);
+  fields.Take(in.String("PrivacyPolicy"), settings.PrivacyPolicy);
+  fields.Take(in.String("Domain"), settings.Domain);
+  fields.Take(in.String("AppId"), settings.AppId);
+  fields.Take(in.String("AppName"), settings.AppName);
+  fields.Take(in.String("UrlPrefix"), settings.UrlPrefix);
+  fields.Take(in.String("GameServerUrl"), settings.GameServerUrl);
+  fields.Take(in.String("TestServerUrl"), settings.TestServerUrl);
+  fields.Take(in.String("ReleaseContentServer"), settings.ReleaseContentServer);
+  fields.Take(in.String("LocalContentServer"), settings.LocalContentServer);
+  fields.Take(in.String("FallbackBackupFileUrl"), settings.FallbackBackupFileUrl);
+  fields.Take(in.StringList("BackupHostAllowList", DefaultBackupHostAllowList()), settings.BackupHostAllowList);
+  if (!fields.ok()) return fields.Status();
+
+  if (alphaReduce < std::numeric_limits<int>::min() || alphaReduce > std::numeric_limits<int>::max()) {
+    return Platform::Result<AppSettings>::Fail(in.FieldError("TextureAlphaReduce", "out of range"));
+  }
+  settings.TextureAlphaReduce = static_cast<int>(alphaReduce);
+  if (game != static_cast<int>(EGame::Ostrel)) {
+    return Platform::Result<AppSettings>::Fail(in.FieldError("AppGame", "must be 2 (Ostrel)"));
+  }
+  settings.AppGame = EGame::Ostrel;
+  // These three become parts of package names and content addresses.
+  const std::pair<const char*, const std::string*> pathParts[] = {
+      {"CDN_CompanyAccount", &settings.CDN_CompanyAccount},
+      {"CDN_AppName", &settings.CDN_AppName},
+      {"More", &settings.More}};
+  for (const auto& [field, value] : pathParts) {
+    if (!IsPlainPathPart(*value)) {
+      return Platform::Result<AppSettings>::Fail(in.FieldError(field, "must be a plain name without '/', '%' or spaces"));
+    }
+  }
+  const std::pair<const char*, const std::string*> addresses[] = {
+      {"GameServerUrl", &settings.GameServerUrl},
+      {"TestServerUrl", &settings.TestServerUrl},
+      {"ReleaseContentServer", &settings.ReleaseContentServer},
+      {"LocalContentServer", &settings.LocalContentServer},
+      {"FallbackBackupFileUrl", &settings.FallbackBackupFileUrl}};
+  for (const auto& [field, value] : addresses) {
+    if (!IsHttpBase(*value)) {
+      return Platform::Result<AppSettings>::Fail(in.FieldError(field, "must be an http:// or https:// address"));
+    }
+  }
+  return settings;
+}
+
+}  // namespace ClientFramework

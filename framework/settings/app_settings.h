@@ -1,0 +1,52 @@
+#pragma once
+// The built-in "AppSettings" record: the content-server path parts, the
+// build's variant label, advert ids, links and the application's identity,
+// plus every address the client talks to. It ships as
+// app/AppSettings.json in the shipped folder, outside every package.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace ClientFramework {
+
+// The kind of application; this one is the solitaire app.
+enum class EGame { Ostrel = 2 };
+
+struct AppSettings {
+  std::string CDN_CompanyAccount;
+  std::string CDN_AppName;
+  std::string More;  // the build's variant label, appended to package names
+  std::string GamePackageName;
+  int TextureAlphaReduce = 0;
+  std::string MediationKey;
+  std::string InterstitialAdUnitId;
+  std::string RewardVideoAdUnitId;
+  EGame AppGame = EGame::Ostrel;
+  std::string ServiceEmails;
+  std::string TermsOfUse;
+  std::string PrivacyPolicy;
+  std::string Domain;
+  std::string AppId;
+  std::string AppName;
+  std::string UrlPrefix;
+
+  // Addresses. None lives in code; flags on the command line override them.
+  std::string GameServerUrl;            // game-server base of the local URL mode
+  std::string TestServerUrl;            // game-server base of the test URL mode
+  std::string ReleaseContentServer;     // HostServer when the release server is in use (no trailing slash)
+  std::string LocalContentServer;       // HostServer of a development build (no trailing slash)
+  std::string FallbackBackupFileUrl;    // backup address file used until one names its successor
+  // Hosts that a backup address file may point the client at for good; an
+  // address naming any other host is never stored.
+  std::vector<std::string> BackupHostAllowList;
+};
+
+// The hosts a backup address file may name unless the settings list others.
+std::vector<std::string> DefaultBackupHostAllowList();
+
+// Reads and checks the file; an error names the file and the field.
+Platform::Result<AppSettings> LoadAppSettings(const std::string& path);
+
+}  // namespace ClientFramework

@@ -1,0 +1,144 @@
+#include "server/content/content_service.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/http/http_listener.h"
+#include "tests/support/server_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root.Write("content/fennic/ostrel/PC/1.0.0/version_bundle.txt", "0123456789");
+    root.Write("content/pkg/file.bin", std::string(300000, 'x'));
+    root.Write("outside/secret.txt", "secret");
+    root.Write("content/.hidden", "hidden");
+    fs::create_symlink(root / "outside/secret.txt", root / "content/link.txt");
+    fs::create_symlink(root / "outside", root / "content/linkdir");
+    ASSERT_TRUE(listener.Bind("127.0.0.1", 0));
+    service = std::make_unique<ContentService>((root / "content").string(), ServerSettings{}, listener.BaseUrl());
+    service->Mount(listener.router());
+    listener.Start();
+    client = std::make_unique<httplib::Client>("127.0.0.1", listener.Port());
+    client->set_url_encode(false);  // send each hostile path exactly as written
+  }
+  void TearDown() override { listener.Stop(); }
+
+  TestSupport::TempFolder root;
+  HttpListener listener;
+  std::unique_ptr<ContentService> service;
+  std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(ContentServiceTest, ServesFilesWithExactLengthsAndDoubledSlashes) {
+  for (const char* path : {"/content/fennic/ostrel/PC/1.0.0/version_bundle.txt",
+                           "/content//fennic//ostrel/PC/1.0.0//version_bundle.txt", "//content/fennic/ostrel/PC/1.0.0/version_bundle.txt"}) {
+    auto answer = client->Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, 200) << path;
+    EXPECT_EQ(answer->body, "0123456789");
+    EXPECT_EQ(answer->get_header_value("Content-Length"), "10");
+  }
+  auto big = client->Get("/content/pkg/file.bin");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->body.size(), 300000u);
+  auto head = client->Head("/content/pkg/file.bin");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->get_header_value("Content-Length"), "300000");
+  EXPECT_TRUE(head->body.empty());
+}
+
+TEST_F(ContentServiceTest, AnswersRanges) {
+  struct Case {
+    const char* range;
+    int status;
+    std::string body;
+    std::string contentRange;
+  };
+  const Case cases[] = {
+      {"bytes=2-5", 206, "2345", "bytes 2-5/10"},
+      {"bytes=7-", 206, "789", "bytes 7-9/10"},
+      {"bytes=-3", 206, "789", "bytes 7-9/10"},
+      {"bytes=8-100", 206, "89", "bytes 8-9/10"},
+      {"bytes=10-", 416, "", "bytes */10"},
+      {"bytes=5-2", 416, "", ""},  // malformed: httplib refuses it before routing
+  };
+  for (const Case& c : cases) {
+    auto answer = client->Get("/content/fennic/ostrel/PC/1.0.0/version_bundle.txt", {{"Range", c.range}});
+    ASSERT_TRUE(answer) << c.range;
+    EXPECT_EQ(answer->status, c.status) << c.range;
+    EXPECT_EQ(answer->body, c.body) << c.range;
+    EXPECT_EQ(answer->get_header_value("Content-Range"), c.contentRange) << c.range;
+  }
+}
+
+TEST_F(ContentServiceTest, RefusesEveryPathThatLeavesTheFolder) {
+  const char* refused[] = {
+      "/content/../outside/secret.txt",    "/content/pkg/../../outside/secret.txt",
+      "/content/%2e%2e/outside/secret.txt", "/content/%2E%2e%2foutside%2fsecret.txt",
+      "/content/link.txt",                 "/content/linkdir/secret.txt",
+      "/content/.hidden",                  "/content/pkg/..%5c..%5coutside%5csecret.txt",
+      "/content/pkg%00/file.bin",
+  };
+  for (const char* path : refused) {
+    auto answer = client->Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, 403) << path;
+    EXPECT_EQ(answer->body.find("secret"), std::string::npos) << path;
+  }
+  // An absolute path inside the request stays below the folder.
+  for (const char* path : {"/content//etc/passwd", "/content/" , "/content/pkg", "/content/missing.txt", "/other/x"}) {
+    auto answer = client->Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, 404) << path;
+    EXPECT_EQ(answer->reason, "Not Found") << path;
+  }
+}
+
+TEST_F(ContentServiceTest, ServesTheBackupAddressFile) {
+  auto answer = client->Get("/content/Vellmar/game_url.txt");
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200);
+  const auto file = nlohmann::json::parse(answer->body);
+  EXPECT_EQ(file["bundle"], listener.BaseUrl() + "/content");
+  EXPECT_EQ(file["server"], listener.BaseUrl() + "/");
+  EXPECT_EQ(file["self"], listener.BaseUrl() + "/content/Vellmar/game_url.txt");
+}
+
+TEST(FennicServerProcessTest, PortZeroPrintsTheAddressAndServesUntilTerminated) {
+  TestSupport::TempFolder root;
+  root.Write("content/hello.txt", "hello");
+  root.Write("settings.json", R"({"BackupBundle": "http://127.0.0.1:1/content"})");
+  TestSupport::ServerProcess server({"--content-dir", (root / "content").string(), "--data-dir",
+                                     (root / "data").string(), "--settings", (root / "settings.json").string()});
+  ASSERT_GT(server.port(), 0) << server.line();
+  EXPECT_EQ(server.line(), "listening on 127.0.0.1:" + std::to_string(server.port()) + "\n");
+  httplib::Client client("127.0.0.1", server.port());
+  auto answer = client.Get("/content/hello.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "hello");
+  auto backup = client.Get("/content/Vellmar/game_url.txt");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(nlohmann::json::parse(backup->body)["bundle"], "http://127.0.0.1:1/content");
+  EXPECT_TRUE(fs::is_directory(root / "data"));
+  EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(FennicServerProcessTest, ABrokenSettingsFileStopsTheStart) {
+  TestSupport::TempFolder root;
+  root.Write("settings.json", R"({"BackupBundle": 5})");
+  TestSupport::ServerProcess server({"--settings", (root / "settings.json").string()});
+  EXPECT_EQ(server.port(), 0);
+  EXPECT_EQ(server.Stop(), 1);
+}
+
+}  // namespace
+}  // namespace Server
