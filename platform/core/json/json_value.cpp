@@ -120,14 +120,18 @@ std::string_view Value::Key() const {
 }
 
 Value Value::Find(std::string_view key) const {
-  if (kind() != Kind::Object) return {};
+  const Node& object = _tree->nodes[_index];
+  if (object.kind != Kind::Object) return {};
   // Records have a few dozen keys at most, so a linear search costs less
-  // than an index would. The last of repeated keys wins, as in most readers.
-  Value found;
-  for (Value member = First(); member; member = member.Next()) {
-    if (member.Key() == key) found = member;
+  // than an index would; it walks the nodes directly, as every record field
+  // read goes through here. The last of repeated keys wins, as in most
+  // readers.
+  const Node* nodes = _tree->nodes.data();
+  std::uint32_t found = object.end;
+  for (std::uint32_t member = _index + 1; member < object.end; member = nodes[member].end) {
+    if (_tree->TextAt(nodes[member].key) == key) found = member;
   }
-  return found;
+  return found == object.end ? Value() : Value(_tree, found, object.end);
 }
 
 std::string Value::Text() const {
