@@ -117,9 +117,9 @@ class Parser {
 
   // White space inside a container is something the writer leaves out.
   void SkipSpace() {
-    const char* start = _p;
+    if (_p == _end || !IsSpace(*_p)) return;
+    ++_loose;
     while (_p < _end && IsSpace(*_p)) ++_p;
-    if (_p != start) ++_loose;
   }
 
   std::uint32_t Add(Node node) {
@@ -179,6 +179,7 @@ class Parser {
     Node container;
     container.kind = kind;
     const std::uint32_t index = Add(container);
+    std::uint32_t count = 0;
     ++_p;
     SkipSpace();
     if (_p < _end && *_p == close) {
@@ -197,7 +198,7 @@ class Parser {
         const auto child = static_cast<std::uint32_t>(_tree.nodes.size());
         if (!ParseValue(depth + 1)) return false;
         _tree.nodes[child].key = key;
-        ++_tree.nodes[index].count;
+        ++count;
         SkipSpace();
         if (_p == _end) return Fail("unexpected end of the text");
         if (*_p == close) {
@@ -210,6 +211,7 @@ class Parser {
       }
     }
     Node& node = _tree.nodes[index];
+    node.count = count;
     node.end = static_cast<std::uint32_t>(_tree.nodes.size());
     node.compact = _loose == looseBefore;
     node.text = {Offset(start), static_cast<std::uint32_t>(_p - start)};
