@@ -6,10 +6,10 @@
 
 #include "framework/settings/app_configs.h"
 #include "platform/core/json/json_record.h"
+#include "protocol/endpoints/fennic_url.h"
 #include "protocol/messages/game_base_records.h"
 #include "protocol/messages/request_bodies.h"
 #include "protocol/messages/response_envelopes.h"
-#include "protocol/endpoints/fennic_url.h"
 #include "protocol/transport/aes_helper.h"
 #include "protocol/transport/message_poster.h"
 
@@ -107,8 +107,7 @@ void BM_StartUpAnswerDecryptRead(benchmark::State& state) {
   Protocol::ClientWideActions actions;
   Protocol::MessagePoster poster(actions);
   const std::string url = Protocol::FennicUrl::BASE_DATA_POST_URL();
-  const Protocol::EnvelopeCallback readPayload = [&state](const Protocol::MsgState&,
-                                                          const MSGBaseResponse& envelope) {
+  const Protocol::EnvelopeCallback readPayload = [&state](const Protocol::MsgState&, const MSGBaseResponse& envelope) {
     Platform::Result<MSGGameBaseData> data = envelope.ReadData<MSGGameBaseData>();
     if (!data || data->advancedGameData->msg_game_datas.size() != 6) state.SkipWithError("the payload does not read");
     benchmark::DoNotOptimize(data);

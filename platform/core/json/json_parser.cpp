@@ -356,8 +356,8 @@ class Parser {
     Node node;
     node.kind = Kind::Integer;
     if (integral) {
-      const auto [ptr, error] = negative ? std::from_chars(start, _p, node.integer)
-                                         : std::from_chars(start, _p, node.unsignedInteger);
+      const auto [ptr, error] =
+          negative ? std::from_chars(start, _p, node.integer) : std::from_chars(start, _p, node.unsignedInteger);
       if (error == std::errc()) {
         node.isUnsigned = !negative;
         // "-0" reads as 0, which the writer writes without the sign.

@@ -115,9 +115,7 @@ Value Value::First() const {
 
 Value Value::Next() const { return Value(_tree, _tree->nodes[_index].end, _limit); }
 
-std::string_view Value::Key() const {
-  return _tree->TextAt(_tree->nodes[_index].key);
-}
+std::string_view Value::Key() const { return _tree->TextAt(_tree->nodes[_index].key); }
 
 Value Value::Find(std::string_view key) const {
   const Node& object = _tree->nodes[_index];
