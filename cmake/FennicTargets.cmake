@@ -26,8 +26,13 @@ function(fennic_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "FENNIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};FENNIC_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # The source and build folders are compiled in (FENNIC_TEST_SOURCE_DIR,
+  # FENNIC_TEST_BINARY_DIR), so a test finds the programs and content it needs
+  # however it is started; the test presets also set FENNIC_SOURCE_DIR and
+  # FENNIC_BINARY_DIR in the environment for child processes.
+  target_compile_definitions(${name} PRIVATE
+    FENNIC_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FENNIC_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # fennic_bench(NAME SOURCES ... LIBS ...)

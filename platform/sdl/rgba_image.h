@@ -2,6 +2,7 @@
 // A plain picture in memory: rows top to bottom, four bytes a pixel in the
 // order red, green, blue, alpha, straight (not premultiplied) alpha.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -22,10 +23,12 @@ struct RgbaImage {
 
   bool empty() const { return width <= 0 || height <= 0; }
   Rgba8 At(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width && y < height);
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     return Rgba8{p[0], p[1], p[2], p[3]};
   }
   void Set(int x, int y, Rgba8 c) {
+    assert(x >= 0 && y >= 0 && x < width && y < height);
     std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
