@@ -1,7 +1,6 @@
 #include "framework/boot/launcher.h"
 
 #include "framework/app_quit.h"
-#include "framework/boot/package_layout_loader.h"
 #include "framework/boot/splash_image_scaler.h"
 #include "framework/boot/ui_patching_panel.h"
 #include "framework/net/net_state.h"

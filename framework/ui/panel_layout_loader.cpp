@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "framework/packages/package_assets.h"
+#include "framework/packages/patch_helper.h"
+
 namespace ClientFramework {
 
 void ContentFolderLayoutLoader::AddPackage(std::string package, std::filesystem::path folder) {
@@ -24,6 +27,14 @@ Platform::Result<Platform::LayoutFilePtr> ContentFolderLayoutLoader::Load(const 
   if (error) return Out::Fail(folder->second.string() + ": " + error.message());
   return Out::Fail("package \"" + package + "\" has no layout \"" + location + "\" (" +
                    (folder->second / fileName).string() + ")");
+}
+
+Platform::Result<Platform::LayoutFilePtr> PackageLayoutLoader::Load(const std::string& package,
+                                                                   const std::string& location) {
+  if (!PatchHelper::HasInstance()) {
+    return Platform::Result<Platform::LayoutFilePtr>::Fail(package + "/" + location + ": the patcher is not created");
+  }
+  return LoadLayout(*PatchHelper::Instance(), location, package, _assets);
 }
 
 }  // namespace ClientFramework

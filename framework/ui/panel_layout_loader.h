@@ -38,4 +38,17 @@ class ContentFolderLayoutLoader final : public PanelLayoutLoader {
   std::map<std::string, std::filesystem::path, std::less<>> _folders;
 };
 
+// Layouts from the asset packages, through the patcher (which must exist and
+// have the package loaded).
+class PackageLayoutLoader final : public PanelLayoutLoader {
+ public:
+  // `assets` must outlive the loader and every layout it loads.
+  explicit PackageLayoutLoader(const Platform::UiAssets& assets) : _assets(assets) {}
+
+  Platform::Result<Platform::LayoutFilePtr> Load(const std::string& package, const std::string& location) override;
+
+ private:
+  const Platform::UiAssets& _assets;
+};
+
 }  // namespace ClientFramework

@@ -1,7 +1,9 @@
 #include "framework/ui/ui_manager.h"
 
 #include <typeinfo>
+#include <utility>
 
+#include "framework/settings/app_configs.h"
 #include "framework/type_name.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -41,6 +43,7 @@ void UIManager::OnCreate() {
   HeightHalf = Height / 2;
   HeightScaler = static_cast<float>(Height) / static_cast<float>(Height_Base);
   IsIPad = IsTabletScreen(size);
+  ShowInternalTestingMarker(*root);
 
   for (UILayer layer : kUILayers) {
     SceneObject* parent = root->Find(UILayerName(layer));
@@ -48,6 +51,19 @@ void UIManager::OnCreate() {
     layerParnet[layer] = parent;
   }
   panelDict.clear();
+}
+
+void UIManager::ShowInternalTestingMarker(SceneObject& root) {
+  if (!AppConfigs::IsInternalTesting()) return;
+  SceneObject* marker = root.Find("InternalTesting");
+  if (marker == nullptr) return;
+  marker->SetActive(true);
+  const EUrlMode mode = AppConfigs::UrlMode();
+  const std::pair<const char*, EUrlMode> modes[] = {
+      {"Local", EUrlMode::Local}, {"Test", EUrlMode::Test}, {"Product", EUrlMode::Product}};
+  for (const auto& [name, each] : modes) {
+    if (SceneObject* label = marker->Find(name)) label->SetActive(each == mode);
+  }
 }
 
 void UIManager::OnUpdate() {

@@ -100,6 +100,8 @@ class UIManager final : public SingletonInstance<UIManager> {
   // Creates the new panel and stores it; false (logged) when it has no layout.
   bool Adopt(UIType uiType, std::unique_ptr<BasePanel> panel);
   void RefuseClass(UIType uiType, const BasePanel& stored) const;
+  // Internal-testing builds mark the screen with the server set they talk to.
+  void ShowInternalTestingMarker(Platform::SceneObject& root);
 
   std::shared_ptr<PanelLayoutLoader> _loader;
   std::map<int, std::unique_ptr<BasePanel>> panelDict;

@@ -65,8 +65,8 @@ fs::path DefaultContentPath() {
 fs::path Paths::FindContentFolder(const fs::path& start) {
   std::error_code error;
   for (fs::path folder = start;; folder = folder.parent_path()) {
-    // The build tree has a `content` folder of its own (CMake's, holding
-    // CMakeFiles) next to bin/; that is not the shipped content.
+    // build/<preset>/content is where CMake builds the content generators,
+    // not shipped content: the search goes on above it.
     const fs::path candidate = folder / "content";
     if (fs::is_directory(candidate, error) && !fs::exists(candidate / "CMakeFiles", error)) return candidate;
     if (folder == folder.parent_path()) break;

@@ -22,8 +22,8 @@ class Paths {
   static std::filesystem::path ContentPath();
   static void SetContentPath(std::filesystem::path folder);
 
-  // The `content` folder in `start` or in the nearest folder above it (not a
-  // build tree's own, which holds CMakeFiles); start/content when there is none.
+  // The `content` folder in `start` or in the nearest folder above it;
+  // start/content when there is none.
   static std::filesystem::path FindContentFolder(const std::filesystem::path& start);
 
   // Forgets both folders, so the next read works them out again; for tests.

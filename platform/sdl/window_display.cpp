@@ -127,6 +127,10 @@ Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& optio
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return R::Fail("cannot draw in the window: " + reason);
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  Log::Info("Display", "window ", options.width, " x ", options.height, " on the ", SDL_GetCurrentVideoDriver(),
+            " video driver, drawn by the ", info.name != nullptr ? info.name : "unknown", " renderer");
   return std::unique_ptr<Display>(std::make_unique<WindowDisplay>(window, renderer));
 }
 

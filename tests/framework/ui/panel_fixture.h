@@ -24,9 +24,14 @@
 
 namespace ClientFramework::Testing {
 
+// The checkout: FENNIC_SOURCE_DIR when CTest sets it, else the one the test was built from.
 inline std::string SourceDir() {
-  const char* source = std::getenv("FENNIC_SOURCE_DIR");
-  return source != nullptr ? source : ".";
+  if (const char* source = std::getenv("FENNIC_SOURCE_DIR"); source != nullptr && *source != '\0') return source;
+#ifdef FENNIC_TEST_SOURCE_DIR
+  return FENNIC_TEST_SOURCE_DIR;
+#else
+  return ".";
+#endif
 }
 
 inline constexpr const char* kTestPackage = "TestPackage";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/settings/app_configs.h"
 #include "tests/framework/ui/panel_fixture.h"
 
 namespace ClientFramework::Testing {
@@ -78,6 +79,22 @@ TEST_F(PanelTest, TheRootsPartsAreFound) {
   for (UILayer layer : kUILayers) {
     ASSERT_NE(manager->GetParentFromLayer(layer), nullptr);
     EXPECT_EQ(manager->GetParentFromLayer(layer)->name(), UILayerName(layer));
+  }
+}
+
+TEST_F(PanelTest, AnInternalTestingBuildMarksTheScreenWithItsServerSet) {
+  EXPECT_FALSE(manager->UIRootRectTrans->Find("InternalTesting")->activeSelf());
+  for (EUrlMode mode : {EUrlMode::Local, EUrlMode::Test, EUrlMode::Product}) {
+    Stop();
+    AppConfigs::Set(true, mode, AppSettings{}, Secrets{});
+    Start({1242, 2208});
+    AppConfigs::Set(false, EUrlMode::Local, AppSettings{}, Secrets{});
+    Platform::SceneObject* marker = manager->UIRootRectTrans->Find("InternalTesting");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(marker->Find("Local")->activeSelf(), mode == EUrlMode::Local);
+    EXPECT_EQ(marker->Find("Test")->activeSelf(), mode == EUrlMode::Test);
+    EXPECT_EQ(marker->Find("Product")->activeSelf(), mode == EUrlMode::Product);
   }
 }
 

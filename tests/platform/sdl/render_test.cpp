@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/layout_file.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "tests/platform/sdl/display_fixture.h"
@@ -15,15 +16,28 @@ namespace {
 using RenderTest = DisplayTest;
 
 TEST_F(RenderTest, AKnownLayoutDrawsItsColoursInDrawingOrder) {
-  Box("Background", 0, 0, 1242, 2208, Color(0.2f, 0.2f, 0.2f));
-  Box("Red", 100, 100, 400, 200, Color(1, 0, 0));
-  Box("Blue", 300, 150, 400, 200, Color(0, 0, 1));  // later sibling: on top
+  // Two boxes on a grey background, from a layout file; positions are design
+  // units from the top left corner of the screen.
+  const std::string text = R"({ "version": 1, "root": {
+      "name": "Known", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+      "components": [ { "kind": "Image", "color": "#333333" } ],
+      "children": [
+        { "name": "Red", "rect": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                   "position": [100, -100], "size": [400, 200] },
+          "components": [ { "kind": "Image", "color": "#FF0000" } ] },
+        { "name": "Blue", "rect": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                    "position": [300, -150], "size": [400, 200] },
+          "components": [ { "kind": "Image", "color": "#0000FF" } ] } ] } })";
+  UiAssets assets;
+  auto layout = LayoutFile::Parse("known.layout.json", text, assets);
+  ASSERT_TRUE(layout.ok()) << layout.error();
+  ASSERT_TRUE((*layout)->Instantiate(canvas).ok());
   const RgbaImage frame = Frame();
   ASSERT_EQ(frame.width, 621);
   ASSERT_EQ(frame.height, 1104);
   const Rgba8 background{51, 51, 51, 255};
   EXPECT_PIXEL(frame, 60, 60, kRed);
-  EXPECT_PIXEL(frame, 200, 100, kBlue);  // where they overlap
+  EXPECT_PIXEL(frame, 200, 100, kBlue);  // where they overlap the later sibling is on top
   EXPECT_PIXEL(frame, 340, 170, kBlue);
   EXPECT_PIXEL(frame, 40, 40, background);
   EXPECT_PIXEL(frame, 260, 60, background);

@@ -146,5 +146,26 @@ TEST_F(WindowDisplayTest, WindowNewsBecomesPauseFocusAndQuit) {
   EXPECT_TRUE(engine->quitRequested());
 }
 
+TEST_F(WindowDisplayTest, AResizedWindowRescalesTheCanvasAndKeepsItsDrawing) {
+  engine->Step();
+  // The newest window is this test's (ids count up from one).
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* found = SDL_GetWindowFromID(id)) window = found;
+  }
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 414, 736);  // a third of the design size
+  engine->RunFrames(2);                 // the resize is read, then the scaler applies it
+  EXPECT_EQ(display->size(), (Vector2{414, 736}));
+  EXPECT_EQ(engine->scene().screenSize(), (Vector2{414, 736}));
+  EXPECT_NEAR(engine->scene().rootScale(), 1.0f / 3.0f, 1e-4f);
+  engine->Step();
+  auto frame = display->CaptureLastFrame();
+  ASSERT_TRUE(frame.ok()) << frame.error();
+  EXPECT_EQ(frame->width, 414);
+  EXPECT_PIXEL(frame.value(), 100, 100, (Rgba8{255, 0, 0, 255}));  // the button still covers the top-left quarter
+  EXPECT_PIXEL(frame.value(), 300, 100, (Rgba8{0, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace Platform::Testing
