@@ -15,6 +15,7 @@
 #include "hall/images/compress_t2d_manager.h"
 #include "hall/pooling/uni_pooling.h"
 #include "hall/sound/sound_manager.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/language_table.h"
@@ -67,6 +68,10 @@ Platform::Routine GameEntry::SetupComponents() {
   Create<UniPooling>("UniPooling");
   co_await Platform::NextFrame();
   SoundManager::Register();
+  co_await Platform::NextFrame();
+  _httpClient = std::make_unique<Platform::HttpClient>();
+  _httpClient->PollEachFrame(Platform::Engine::Current());
+  _httpsManager = std::make_unique<Protocol::HttpsManager>(*_httpClient);
   co_await Platform::NextFrame();
   co_await Platform::NextFrame();
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "framework/routine_utils.h"
+#include "platform/core/net/http_client.h"
+#include "protocol/transport/https_manager.h"
 #include "platform/core/component.h"
 
 namespace Hall {
@@ -54,6 +56,10 @@ class GameEntry final : public Platform::Behaviour {
   Platform::Routine GameCreation();
 
   std::unique_ptr<ClientFramework::RoutineUtils> _routineUtils;
+  // The game server's requests: the runner and the client it polls once a
+  // frame (declared first, so it goes last).
+  std::unique_ptr<Platform::HttpClient> _httpClient;
+  std::unique_ptr<Protocol::HttpsManager> _httpsManager;
   static inline bool _entryPackageReady = false;
 };
 
