@@ -5,6 +5,7 @@
 #include "hall/boot/game_entry.h"
 #include "hall/boot/startup_clock.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace Hall {
 
@@ -14,7 +15,8 @@ using ClientFramework::UniEvent;
 }  // namespace
 
 void FsmSceneLogin::OnEnter() {
-  Platform::Log::Info(kTag, "login state entered after ", StartupClock::ElapsedMilliseconds(), " ms");
+  Platform::Log::Info(kTag, "login state entered after ", StartupClock::ElapsedMilliseconds(), " ms (frame ",
+                      Platform::Time::frameCount(), ")");
   entryPackageReady = GameEntry::IsEntryPackageReady();
   if (!entryPackageReady && !_listening) {
     _listening = true;

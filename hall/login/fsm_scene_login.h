@@ -1,7 +1,7 @@
 #pragma once
 // The first state of the hall's scene machine. For now it shows that the
-// boot reached it: it logs "login state entered after N ms" (wall time since
-// the client started) and waits for the hall package with EntryPackageReady,
+// boot reached it: it logs "login state entered after N ms (frame F)" (wall
+// time since the client started, and the frame count) and waits for the hall package with EntryPackageReady,
 // which may come before or after it is entered. Signing in joins it with the
 // account screens.
 

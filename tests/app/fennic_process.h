@@ -4,6 +4,7 @@
 // the test ends.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,11 +66,14 @@ class FennicProcess {
     if (_pid > 0) ::kill(_pid, SIGTERM);
   }
 
-  // The exit status; -1 when it did not exit normally within `seconds` (it is then killed).
-  int Wait(double seconds = 60) {
+  // The exit status; -1 when it did not exit normally within `seconds`
+  // (it is then killed). `usage`, when given, receives the child's resource
+  // use (peak memory in ru_maxrss, KiB).
+  int Wait(double seconds = 60, struct rusage* usage = nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int status = 0;
-    while (::waitpid(_pid, &status, WNOHANG) == 0) {
+    struct rusage ignored {};
+    while (::wait4(_pid, &status, WNOHANG, usage != nullptr ? usage : &ignored) == 0) {
       if (std::chrono::steady_clock::now() > deadline) return -1;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
