@@ -11,13 +11,8 @@ namespace Hall {
 
 class GameManager final : public ClientFramework::SingletonInstance<GameManager> {
  public:
-  // The mask shadow behind the ball game on tablets (RGB 82, 11, 126), and
-  // the same for game kinds this hall does not host.
-  static constexpr Platform::Color kMaskShadowColor{0.32156864f, 0.043137256f, 0.49411765f, 1.0f};
-  Platform::Color MaskShadowColor_BouncingBall = kMaskShadowColor;
-  Platform::Color MaskShadowColor_Slots = kMaskShadowColor;
-  Platform::Color MaskShadowColor_Bubble = kMaskShadowColor;
-  Platform::Color MaskShadowColor_NumberMatch = kMaskShadowColor;
+  // The mask shadow beside the ball game on tablets (RGB 82, 11, 126).
+  Platform::Color MaskShadowColor_BouncingBall{0.32156864f, 0.043137256f, 0.49411765f, 1.0f};
 
   GameManager();
 
