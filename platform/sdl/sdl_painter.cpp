@@ -31,7 +31,11 @@ Placement Classify(const Affine& m) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer), _texts(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _scaled(renderer),
+      _textures(renderer, [this](SDL_Texture* freed) { _scaled.ForgetSource(freed); }),
+      _texts(renderer) {}
 
 void SdlPainter::Paint(const Scene& scene) {
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -42,6 +46,7 @@ void SdlPainter::Paint(const Scene& scene) {
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipSet = false;
   _texts.EndFrame();
+  _scaled.EndFrame();
   if (++_frames % 600 == 0) _textures.Prune();
 }
 
@@ -121,12 +126,28 @@ void SdlPainter::DrawQuad(const Source& source, const Rect& local, const DrawSta
         return;
       }
     } else {
-      SDL_SetTextureColorMod(source.texture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(source.texture, color.a);
+      SDL_Texture* texture = source.texture;
+      SDL_Rect from = src;
+      const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+      if (source.fixedSize && (w != src.w || h != src.h)) {
+        bool made = false;
+        if (SDL_Texture* scaled = _scaled.Get(source.texture, src, w, h, made)) {
+          texture = scaled;
+          from = {0, 0, w, h};
+          dst.w = static_cast<float>(w);
+          dst.h = static_cast<float>(h);
+        }
+        if (made) {
+          _clipSet = false;  // making the copy moved the render target: set the clip again
+          ApplyClip(state);
+        }
+      }
+      SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(texture, color.a);
       if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer, source.texture, &src, &dst);
+        SDL_RenderCopyF(_renderer, texture, &from, &dst);
       } else {
-        SDL_RenderCopyExF(_renderer, source.texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_renderer, texture, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
       }
       return;
     }
@@ -240,6 +261,7 @@ void SdlPainter::VisitText(const Text& text, const DrawState& state) {
       source.uv = {0, 0, static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
       source.levelWidth = static_cast<float>(drawn.width);
       source.levelHeight = static_cast<float>(drawn.height);
+      source.fixedSize = false;  // drawn at its own size already
       DrawQuad(source, {x, top - (lineHeight + h) * 0.5f, w, h}, lineState);
     }
     top -= lineHeight;

@@ -10,6 +10,9 @@ namespace {
 // Copies stop once the picture is this small; nothing is drawn smaller in practice.
 constexpr int kSmallestLevel = 32;
 constexpr int kMaxLevels = 4;
+// A picture stating more pixels than this (a broken or hostile download) is
+// not decoded: it would take gigabytes before it could be refused.
+constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 SDL_Surface* Decode(const Texture& texture) {
   SDL_Surface* decoded = nullptr;
@@ -74,11 +77,14 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
 }
 
 TextureStore::~TextureStore() {
-  for (auto& [key, entry] : _entries) Free(entry.loaded);
+  for (auto& [key, entry] : _entries) Free(entry.loaded, /*tell=*/false);
 }
 
-void TextureStore::Free(LoadedTexture& loaded) {
-  for (SDL_Texture* level : loaded.levels) SDL_DestroyTexture(level);
+void TextureStore::Free(LoadedTexture& loaded, bool tell) {
+  for (SDL_Texture* level : loaded.levels) {
+    if (tell && _onFree) _onFree(level);
+    SDL_DestroyTexture(level);
+  }
   loaded.levels.clear();
 }
 
@@ -93,6 +99,13 @@ const LoadedTexture* TextureStore::Get(const std::shared_ptr<const Texture>& tex
   }
   Entry entry;
   entry.owner = texture;
+  if (static_cast<long long>(texture->width) * texture->height > kMaxPixels) {
+    Log::Error("Display", "picture ", texture->source, " is too large to show (", texture->width, " x ",
+               texture->height, ")");
+    entry.loaded.failed = true;
+    _entries.emplace(texture.get(), std::move(entry));
+    return nullptr;
+  }
   SDL_Surface* surface = Decode(*texture);
   if (surface == nullptr) {
     Log::Error("Display", "cannot decode picture ", texture->source, ": ", IMG_GetError());

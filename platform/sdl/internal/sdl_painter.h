@@ -10,6 +10,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/sdl/image_mesh.h"
+#include "platform/sdl/internal/scaled_sprite_cache.h"
 #include "platform/sdl/internal/text_cache.h"
 #include "platform/sdl/internal/texture_store.h"
 #include "platform/sdl/scene_walk.h"
@@ -33,6 +34,7 @@ class SdlPainter final : public GraphicVisitor {
     SDL_Texture* texture = nullptr;
     Rect uv;  // in the level's pixels
     float levelWidth = 0, levelHeight = 0;
+    bool fixedSize = true;  // a sprite (not a text line): worth a copy at its drawn size
   };
   Source PickLevel(const LoadedTexture& loaded, const Rect& uv, const Rect& local, const DrawState& state) const;
   void DrawQuad(const Source& source, const Rect& local, const DrawState& state);
@@ -40,6 +42,8 @@ class SdlPainter final : public GraphicVisitor {
   void ApplyClip(const DrawState& state);
 
   SDL_Renderer* _renderer;
+  // Before the textures: the store tells it of every texture it frees.
+  ScaledSpriteCache _scaled;
   TextureStore _textures;
   TextCache _texts;
   ImageMesh _mesh;  // reused every draw

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,7 +25,10 @@ struct LoadedTexture {
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer* renderer) : _renderer(renderer) {}
+  // `onFree` hears of every texture freed while the store lives, so copies
+  // made from it can go too.
+  TextureStore(SDL_Renderer* renderer, std::function<void(SDL_Texture*)> onFree)
+      : _renderer(renderer), _onFree(std::move(onFree)) {}
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
@@ -39,9 +43,10 @@ class TextureStore {
     std::weak_ptr<const Texture> owner;
     LoadedTexture loaded;
   };
-  void Free(LoadedTexture& loaded);
+  void Free(LoadedTexture& loaded, bool tell = true);
 
   SDL_Renderer* _renderer;
+  std::function<void(SDL_Texture*)> _onFree;
   std::map<const Texture*, Entry> _entries;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/raw_image.h"
@@ -139,12 +140,18 @@ TEST_F(RenderTest, MasksClipWhatLiesBelowThem) {
   SceneObject& viewport = Place("Viewport", 0, 0, 400, 400);
   viewport.AddComponent<RectMask2D>();
   Box("Content", 200, 200, 400, 400, Color(1, 0, 0), &viewport);
+  // A scaled sprite is copied at its drawn size on first use; the clip holds for it too.
+  Box("Sprite", 300, 0, 300, 100, Color::White(), &viewport).SetSprite(TestSprites()->Find("quad"));
   Box("Outside", 0, 600, 100, 100, Color(0, 0, 1));  // not below the mask: drawn whole
-  const RgbaImage frame = Frame();
-  EXPECT_PIXEL(frame, 150, 150, kRed);
-  EXPECT_PIXEL(frame, 250, 150, kBlack);
-  EXPECT_PIXEL(frame, 150, 250, kBlack);
-  EXPECT_PIXEL(frame, 25, 325, kBlue);
+  for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
+    const RgbaImage frame = Frame();
+    EXPECT_PIXEL(frame, 150, 150, kRed);
+    EXPECT_PIXEL(frame, 250, 150, kBlack);
+    EXPECT_PIXEL(frame, 150, 250, kBlack);
+    EXPECT_PIXEL(frame, 25, 325, kBlue);
+    EXPECT_PIXEL(frame, 180, 10, kRed);
+    EXPECT_PIXEL(frame, 250, 10, kBlack);
+  }
 }
 
 TEST_F(RenderTest, RawImagesShowTheirPartOfThePicture) {
@@ -177,6 +184,34 @@ TEST_F(RenderTest, AResizedSurfaceRescalesTheCanvas) {
   EXPECT_PIXEL(frame, 60, 60, kRed);
   EXPECT_PIXEL(frame, 240, 140, kRed);
   EXPECT_PIXEL(frame, 260, 160, kBlack);
+}
+
+TEST_F(RenderTest, PicturesThatCannotBeShownAreLoggedOnceAndDrawNothing) {
+  ScopedLogCapture capture;
+  // A PNG header claiming 60000 x 60000 pixels, and bytes that are no picture at all.
+  std::vector<std::uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60, 8, 6, 0, 0, 0};
+  auto claimed = Texture::FromPngBytes("huge.png", huge);
+  ASSERT_TRUE(claimed.ok()) << claimed.error();
+  RawImage& big = Place("Huge", 0, 0, 400, 400).AddComponent<RawImage>();
+  big.SetTexture(*claimed);
+  std::vector<std::uint8_t> garbage = huge;
+  garbage[20] = 0;
+  garbage[21] = 0;
+  garbage[22] = 0;
+  garbage[23] = 16;  // 60000 x 16: small enough to try, but the data is not there
+  auto broken = Texture::FromPngBytes("broken.png", garbage);
+  ASSERT_TRUE(broken.ok()) << broken.error();
+  RawImage& bad = Place("Broken", 600, 0, 400, 400).AddComponent<RawImage>();
+  bad.SetTexture(*broken);
+  Frame();
+  const RgbaImage frame = Frame();
+  EXPECT_PIXEL(frame, 100, 100, kBlack);
+  EXPECT_PIXEL(frame, 400, 100, kBlack);
+  int lines = 0;
+  for (const LogRecord& record : capture.Records()) lines += record.tag == "Display";
+  EXPECT_EQ(lines, 2);
+  EXPECT_TRUE(capture.Contains("too large"));
 }
 
 TEST(DisplayKindsTest, OnlyADrawnFrameCanBeCaptured) {
