@@ -64,6 +64,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   siblings.erase(it);
   target._children.push_back(std::move(self));
   _parent = &target;
+  _transform.Invalidate();
 
   if (worldPositionStays) {
     const Vector3 parentScale = target._transform.lossyScale();
