@@ -4,17 +4,19 @@
 #include <vector>
 
 namespace Platform {
-namespace {
 
 // One table for the process, used from the main thread only.
-struct Registry {
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-  };
+struct ObjectRegistry {
+  using Slot = Object::Slot;
   std::vector<Slot> slots;
   std::vector<std::uint32_t> free;
   std::uint32_t live = 0;
+
+  // Objects that outlive the table (statics torn down after it) read as gone.
+  ~ObjectRegistry() {
+    Object::_slots = nullptr;
+    Object::_slotCount = 0;
+  }
 
   ObjectId Add(Object* object) {
     std::uint32_t index;
@@ -24,6 +26,8 @@ struct Registry {
     } else {
       index = static_cast<std::uint32_t>(slots.size());
       slots.emplace_back();
+      Object::_slots = slots.data();
+      Object::_slotCount = static_cast<std::uint32_t>(slots.size());
     }
     slots[index].object = object;
     ++live;
@@ -41,8 +45,10 @@ struct Registry {
   }
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+namespace {
+
+ObjectRegistry& TheRegistry() {
+  static ObjectRegistry registry;
   return registry;
 }
 
@@ -53,13 +59,6 @@ Object::Object() : _id(TheRegistry().Add(this)) {}
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { TheRegistry().Remove(_id); }
-
-Object* Object::Find(ObjectId id) {
-  const Registry& registry = TheRegistry();
-  if (id.index >= registry.slots.size()) return nullptr;
-  const auto& slot = registry.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
 
 std::uint32_t Object::LiveCount() { return TheRegistry().live; }
 

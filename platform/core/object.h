@@ -27,13 +27,26 @@ class Object {
 
   ObjectId id() const { return _id; }
 
-  // The live object with this id, or null.
-  static Object* Find(ObjectId id);
+  // The live object with this id, or null. Inline: every Ref read comes here.
+  static Object* Find(ObjectId id) {
+    if (id.index >= _slotCount) return nullptr;
+    const Slot& slot = _slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
   // Objects alive in the process; for leak checks in tests.
   static std::uint32_t LiveCount();
 
  private:
   friend class RoutineScheduler;
+  friend struct ObjectRegistry;
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  // The process's table of slots (object.cpp), seen here for the inline Find.
+  static inline const Slot* _slots = nullptr;
+  static inline std::uint32_t _slotCount = 0;
+
   ObjectId _id;
   // Routines this object owns; lets deactivation skip the search when zero.
   std::uint32_t _ownedRoutines = 0;

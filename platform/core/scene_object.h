@@ -92,7 +92,9 @@ class SceneObject final : public Object {
   std::string _name;
   RectTransform _transform{*this};
   std::vector<std::unique_ptr<Component>> _components;
-  std::vector<std::unique_ptr<SceneObject>> _children;
+  // Owned (deleted here or by the scene's DestroyNow); plain pointers so a
+  // change of drawing order is a move of memory, not of owning handles.
+  std::vector<SceneObject*> _children;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroying = false;
