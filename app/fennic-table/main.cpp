@@ -2,8 +2,9 @@
 // from a file or from the pinned generator's seed; the table then plays a
 // moves file, or the bot plays it, and the report goes to standard output.
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
-// Exit status 0; 2 for a bad command line, a refused deal or a malformed
-// moves file; 1 when the table cannot be built.
+// Exit status 0; 2 for a bad command line (an unknown variant, rule or
+// layout included), a refused deal or a malformed moves file; 1 when the
+// table cannot be built.
 
 #include <charconv>
 #include <cstdio>
@@ -109,7 +110,9 @@ int main(int argc, char** argv) {
   Tessary::Runner::TableSession table(session);
   if (Platform::Status opened = table.Open(); !opened) {
     std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
-    return opened.code() == Tessary::Runner::kRefusedDeal ? kExitRefused : 1;
+    const bool refused =
+        opened.code() == Tessary::Runner::kRefusedDeal || opened.code() == Tessary::Runner::kRefusedOptions;
+    return refused ? kExitRefused : 1;
   }
   table.RunMoves(moves);
   if (options.bot) table.RunBot(options.think);

@@ -70,9 +70,10 @@ TableSession::~TableSession() {
 Platform::Status TableSession::Open() {
   _variant = TableVariants::Find(_options.variant);
   if (_variant == nullptr)
-    return Platform::Status::Fail("unknown variant \"" + _options.variant + "\" (known: " + TableVariants::Names() + ")");
+    return Platform::Status::Fail("unknown variant \"" + _options.variant + "\" (known: " + TableVariants::Names() + ")",
+                                  kRefusedOptions);
   if (Platform::Status configured = _variant->Configure(_hall, _options.rule, _options.layoutId); !configured)
-    return configured;
+    return Platform::Status::Fail(configured.message(), kRefusedOptions);
   _variant->RegisterBehaviours();
   const std::string path = (Platform::Paths::ContentPath() / _variant->LayoutPath()).string();
   Platform::Result<Platform::LayoutFilePtr> layout = TableContent::Layout(path);

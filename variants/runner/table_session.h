@@ -24,8 +24,10 @@
 
 namespace Tessary::Runner {
 
-// The status code of an Open that failed because the table refused the deal.
+// The status codes of an Open that failed because the table refused the
+// deal, or because the variant has no such rule or layout.
 inline constexpr int kRefusedDeal = 2;
+inline constexpr int kRefusedOptions = 3;
 
 struct SessionOptions {
   std::string variant = "klondike";
