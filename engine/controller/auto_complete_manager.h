@@ -14,6 +14,10 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
+namespace Platform {
+class LayoutFields;
+}
+
 namespace Tessary::Controller {
 
 class CardLogic;
@@ -42,6 +46,7 @@ class AutoCompleteManager : public Platform::Behaviour, public IAutoCompleteMana
   void SetEnableAutoCompleteFeature(bool state) override;
   // Completion was started by itself or offered in this game.
   bool HasCompletedTheGame() const override { return _hasCompletedTheGame; }
+  void ResetForNewGame() override;
 
   // After a search that found completion moves: offer or start completion.
   void ActivateAutoCompleteAvailability();
@@ -55,6 +60,10 @@ class AutoCompleteManager : public Platform::Behaviour, public IAutoCompleteMana
   void CompleteGame();
   // Stops completion; cards can be dragged again.
   void StopAutoComplete();
+
+  // "mode" ("FullGameSession" or "OnlyWhenAllDecksClear"), "hintManager",
+  // "cardLogic", "button" (paths), "transitionTime" (seconds).
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
 
   void Update() override;
   void OnDisable() override { StopAutoComplete(); }

@@ -47,6 +47,7 @@ class FakeAutoComplete final : public Platform::Object, public IAutoCompleteMana
   bool IsAutoCompleteActive() const override { return Active; }
   void SetEnableAutoCompleteFeature(bool state) override { Switches.push_back(state); }
   bool HasCompletedTheGame() const override { return Completed; }
+  void ResetForNewGame() override { Completed = false; }
   bool Active = false;
   bool Completed = false;
   std::vector<bool> Switches;

@@ -1,0 +1,161 @@
+// fennic-table from outside, as the server's bots and scripts run it: the
+// report of a small moves file, the seeds' deals, the score bound, the
+// bot's always-set total, and the exit status of refused input.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/server_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct TableRun {
+  int status = -1;
+  std::string out;
+  Json report;
+};
+
+TableRun Table(const std::string& arguments) {
+  TableRun run;
+  const std::string command = TestSupport::BinaryDir() + "/bin/fennic-table " + arguments + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) run.out.append(buffer, read);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (run.status == 0 && arguments.find("--json") != std::string::npos) run.report = Json::parse(run.out, nullptr, false);
+  return run;
+}
+
+// Card object i shows card i: column tops KD, JD, 8D, 4D, QC, 6C, QH; the
+// stock draws JH, 10H, 9H first.
+std::string IdentityDeal(const TestSupport::TempFolder& folder) {
+  std::string numbers;
+  for (int i = 0; i < 52; ++i) numbers += std::to_string(i) + (i % 13 == 12 ? "\n" : " ");
+  return folder.Write("identity.deal", numbers).string();
+}
+
+std::vector<int> Cards(const Json& pile) {
+  std::vector<int> cards;
+  for (const Json& card : pile["cards"]) cards.push_back(card["n"].get<int>());
+  return cards;
+}
+
+TEST(FennicTable, ReportsTheTableAfterASmallMovesFileWithTheRefusedCommandsAndTheirLines) {
+  TestSupport::TempFolder folder;
+  const std::string moves = folder.Write("game.moves",
+                                         "# a short game\n"
+                                         "move 10 1 4   # QH onto KD: both red\n"
+                                         "move 8 1 4\n"
+                                         "stock\n"
+                                         "\n"
+                                         "move 11 1 8   # 9H onto JC\n"
+                                         "tap 11\n"
+                                         "undo\n"
+                                         "wait 2\n")
+                                .string();
+  const TableRun run = Table("--variant klondike --deal " + IdentityDeal(folder) + " --moves " + moves + " --json");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_TRUE(run.report.is_object()) << run.out;
+  const Json& report = run.report;
+  EXPECT_EQ(report["variant"], "klondike");
+  EXPECT_EQ(report["rule"], "three");
+  EXPECT_EQ(report["won"], false);
+  EXPECT_EQ(report["ended"], false);
+  EXPECT_TRUE(report["total"].is_null());
+  EXPECT_FALSE(report.contains("max_score"));
+  EXPECT_EQ(report["score"], 20);
+  EXPECT_EQ(report["steps"], 3);  // the move, the draw and the undo
+  EXPECT_EQ(report["time_left"].get<int>(), 300 - 2);
+  ASSERT_EQ(report["piles"].size(), 13u);
+  EXPECT_EQ(report["piles"][4]["type"], "DECK_TYPE_BOTTOM");
+  EXPECT_EQ(Cards(report["piles"][4]), (std::vector<int>{51, 37}));
+  EXPECT_EQ(report["piles"][4]["cards"][1]["up"], true);
+  EXPECT_EQ(report["piles"][11]["type"], "DECK_TYPE_WASTE");
+  EXPECT_TRUE(report["piles"][11]["cards"].empty());  // the draw was undone
+  EXPECT_EQ(report["piles"][12]["cards"].size(), 24u);
+  std::vector<int> refused;
+  for (const Json& error : report["errors"]) refused.push_back(error["line"].get<int>());
+  EXPECT_EQ(refused, (std::vector<int>{2, 6, 7}));
+  EXPECT_EQ(report["errors"][0]["command"], "move 10 1 4");
+}
+
+TEST(FennicTable, ASeedDealsThePinnedGeneratorsCards) {
+  struct Pinned {
+    int seed;
+    std::vector<int> columnTops;
+    int stockTop;
+  };
+  // 7D 2D 8S 3D QD 7S 10D / 10C;  9C 2S 8D 5H 2C JD AH / 4C;  10S 4C QH 10C 10H 6H 8S / 2C
+  const Pinned pinned[] = {
+      {1, {45, 40, 7, 41, 50, 6, 48}, 35},
+      {2, {34, 1, 46, 17, 27, 49, 13}, 29},
+      {3, {9, 29, 24, 35, 22, 18, 7}, 27},
+  };
+  for (const Pinned& each : pinned) {
+    const TableRun run = Table("--variant klondike --seed " + std::to_string(each.seed) + " --instant --json");
+    ASSERT_EQ(run.status, 0);
+    std::vector<int> tops;
+    for (int pile = 4; pile <= 10; ++pile) tops.push_back(Cards(run.report["piles"][pile]).back());
+    EXPECT_EQ(tops, each.columnTops) << "seed " << each.seed;
+    EXPECT_EQ(Cards(run.report["piles"][12]).back(), each.stockTop) << "seed " << each.seed;
+  }
+}
+
+TEST(FennicTable, TheScoreBoundCountsEveryPaymentTheUndosAndTheWholeClock) {
+  struct Case {
+    std::string flags;
+    int bound;
+  };
+  const Case cases[] = {
+      {"", 52 * 120 + 3 * 100 + 300 * 2},
+      {"--rule one", 52 * 120 + 3 * 100 + 180 * 2},
+      {"--score-per-second 5", 52 * 120 + 3 * 100 + 300 * 5},
+  };
+  for (const Case& each : cases) {
+    const TableRun run = Table("--variant klondike --seed 7 --instant --json --max-score " + each.flags);
+    ASSERT_EQ(run.status, 0) << each.flags;
+    EXPECT_EQ(run.report["max_score"], each.bound) << each.flags;
+  }
+}
+
+TEST(FennicTable, TheBotAlwaysEndsTheMatchSoItsTotalIsSet) {
+  for (int seed : {1, 22}) {
+    const TableRun run = Table("--variant klondike --seed " + std::to_string(seed) + " --bot --instant --headless --json "
+                          "--score-per-second 3 --think 2 --max-score");
+    ASSERT_EQ(run.status, 0);
+    const Json& report = run.report;
+    EXPECT_EQ(report["ended"], true) << seed;
+    ASSERT_TRUE(report["total"].is_number()) << seed;
+    EXPECT_EQ(report["total"].get<int>(), report["score"].get<int>() + 3 * report["time_left"].get<int>()) << seed;
+    EXPECT_LE(report["total"].get<int>(), report["max_score"].get<int>()) << seed;
+  }
+}
+
+TEST(FennicTable, RefusedDealsMalformedMovesAndBadFlagsExitWithStatusTwo) {
+  TestSupport::TempFolder folder;
+  std::string duplicate = "0 0";
+  for (int i = 2; i < 52; ++i) duplicate += " " + std::to_string(i);
+  const std::string deals[] = {folder.Write("duplicate.deal", duplicate).string(),
+                               folder.Write("short.deal", "0 1 2 3").string(),
+                               folder.Write("words.deal", "zero one two").string()};
+  for (const std::string& deal : deals)
+    EXPECT_EQ(Table("--variant klondike --deal " + deal + " --json").status, 2) << deal;
+  const std::string moves = folder.Write("bad.moves", "stock\njump 3\n").string();
+  EXPECT_EQ(Table("--variant klondike --seed 1 --moves " + moves + " --json").status, 2);
+  EXPECT_EQ(Table("--variant klondike --seed 1 --rule four --json").status, 2);
+  EXPECT_EQ(Table("--variant pinochle --seed 1 --json").status, 2);
+  EXPECT_EQ(Table("--variant klondike --json").status, 2);  // neither a deal nor a seed
+}
+
+}  // namespace
