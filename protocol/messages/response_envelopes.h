@@ -1,0 +1,44 @@
+#pragma once
+// The response envelope every answer arrives in: a result code, the payload
+// and a text for the player. The payload's shape depends on the endpoint.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/common_records.h"
+
+namespace GameMessage {
+
+// {code, data, message} with `data` of the given type.
+template <class Data>
+struct MSGEnvelope {
+  std::int32_t code = 0;  // 0 = success; the named codes are EMessageErrorCode
+  Data data{};
+  Text message;  // shown to the player unchanged
+  FENNIC_JSON_FIELDS(code, data, message)
+  bool operator==(const MSGEnvelope&) const = default;
+};
+
+// The general envelope: `data` is whatever JSON value came, kept as its text.
+struct MSGBaseResponse : MSGEnvelope<Platform::Json::Raw> {
+  // Not on the wire: filled by the client on a success with `data` written
+  // back out as JSON text (empty when the answer had no data), from which
+  // the operations read their typed payloads.
+  std::string dataJson;
+  bool operator==(const MSGBaseResponse&) const = default;
+};
+
+// The narrower envelopes of endpoints whose payload is a simple value.
+using MSGBaseBoolResponse = MSGEnvelope<bool>;
+using MSGBaseStringRespose = MSGEnvelope<Text>;
+using MSGCmnGameDataResponse = MSGEnvelope<Text>;
+
+// The payload of a reward report: the envelope's keys, then the balances.
+struct MSGRewardReportReponse : MSGBaseResponse {
+  std::vector<MSGUnit> assets;
+  FENNIC_JSON_FIELDS_WITH_BASE(MSGBaseResponse, assets)
+  bool operator==(const MSGRewardReportReponse&) const = default;
+};
+
+}  // namespace GameMessage
