@@ -127,7 +127,7 @@ void BM_StartUpAnswerOneParse(benchmark::State& state) {
   const std::string plain = Protocol::AESHelper::Decrypt(StartUpAnswer()).value();
   for (auto _ : state) {
     Platform::Result<Platform::Json::Document> document = Platform::Json::Document::Parse(plain);
-    Platform::Result<MSGGameBaseData> data = Platform::Json::ReadFrom<MSGGameBaseData>(*document->Root().Find("data"));
+    Platform::Result<MSGGameBaseData> data = Platform::Json::ReadFrom<MSGGameBaseData>(document->Root().Find("data"));
     benchmark::DoNotOptimize(data);
   }
 }

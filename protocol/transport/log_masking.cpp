@@ -23,19 +23,19 @@ void WriteMasked(Platform::Json::Writer& writer, Platform::Json::Value value) {
   switch (value.kind()) {
     case Kind::Object:
       writer.BeginObject();
-      value.ForEachMember([&writer](std::string_view key, Platform::Json::Value member) {
-        writer.Key(key);
-        if (IsSecretKey(key) && !member.IsNull()) {
+      for (Platform::Json::Value member = value.First(); member; member = member.Next()) {
+        writer.Key(member.Key());
+        if (IsSecretKey(member.Key()) && !member.IsNull()) {
           writer.String(kMask);
         } else {
           WriteMasked(writer, member);
         }
-      });
+      }
       writer.EndObject();
       return;
     case Kind::Array:
       writer.BeginArray();
-      for (std::size_t i = 0; i < value.Size(); ++i) WriteMasked(writer, value.At(i));
+      for (Platform::Json::Value item = value.First(); item; item = item.Next()) WriteMasked(writer, item);
       writer.EndArray();
       return;
     default:
