@@ -1,0 +1,41 @@
+#pragma once
+// A TriPeaks card. While it lies in the layout, Info is the current
+// layout's own slot record (shared, never copied); anywhere else its Id is 0.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+
+#include "engine/controller/card.h"
+#include "variants/layouts/card_position_info.h"
+
+namespace Tessary::Controller {
+
+class TripeaksCard final : public Card {
+ public:
+  TripeaksCard() : Info(std::make_shared<CardPositionInfo>()) {}
+
+  // The layout slot the card occupies; never null.
+  std::shared_ptr<const CardPositionInfo> Info;
+
+  bool InLayout() const { return Info->Id > 0; }
+  // Some slot lies on top of this card's slot.
+  bool OverlapsByAny() const { return Info->OverlapsId && !Info->OverlapsId->empty(); }
+  bool OverlapsById(std::int32_t id) const;
+
+  // Numbering, face down.
+  void InitWithNumber(int cardNum) override;
+  // An open card without a move shakes; every tap then asks for the
+  // tap-to-place glide, which plays the card or sounds the error.
+  void OnTapToPlace() override;
+
+ private:
+  void Shake();
+};
+
+struct TripeaksCardExtensions {
+  // Every slot covering the card has gone to the waste (true for an empty list).
+  static bool OverlapsAlreadyInWaste(const TripeaksCard& card, const std::set<std::int32_t>& idsInWaste);
+};
+
+}  // namespace Tessary::Controller

@@ -1,0 +1,53 @@
+#include "variants/tripeaks/tripeaks_game_manager.h"
+
+#include "platform/core/scene_object.h"
+#include "platform/ui/clone.h"
+
+namespace Tessary::Controller {
+
+void TripeaksGameManager::InitializeGame() {
+  GameManager::InitializeGame();
+  if (!_layoutsContainer) return;
+  _layoutsContainer->GetLayoutsSettings();
+  GenerateLayoutsPreviews();
+}
+
+void TripeaksGameManager::GenerateLayoutsPreviews() {
+  Platform::SceneObject* content = _layoutsContent.Get();
+  const VisualiseElement* tileTemplate = _layout.Get();
+  if (content == nullptr || tileTemplate == nullptr || !_layoutsContainer) return;
+  for (const std::shared_ptr<TripeaksLayoutData>& layout : _layoutsContainer->Layouts()) {
+    Platform::SceneObject& copy = Platform::CloneTree(tileTemplate->sceneObject(), content);
+    VisualiseElement* tile = copy.GetComponent<VisualiseElement>();
+    if (tile == nullptr) continue;
+    if (_layoutsContainer->IsActiveLayout(layout->LayoutId))
+      tile->ActivateCheckmark();
+    else
+      tile->DeactivateCheckmark();
+    if (Platform::Image* image = tile->VisualImage.Get()) image->SetSprite(layout->Preview);
+    if (Platform::Button* button = tile->Btn.Get()) {
+      button->onClick().AddListener([self = Platform::Ref<TripeaksGameManager>(this),
+                                     element = Platform::Ref<VisualiseElement>(tile), layout] {
+        TripeaksGameManager* manager = self.Get();
+        VisualiseElement* pressed = element.Get();
+        if (manager != nullptr && pressed != nullptr) manager->OnLayoutClicked(*pressed, *layout);
+      });
+    }
+    copy.SetActive(true);
+  }
+}
+
+void TripeaksGameManager::OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo) {
+  if (!_layoutsContainer) return;
+  if (_layoutsContainer->IsActiveLayout(layoutInfo.LayoutId)) {
+    if (_layoutsContainer->HasOneOrLessLayout()) return;
+    layoutVisual.DeactivateCheckmark();
+    _layoutsContainer->RemoveLayout(layoutInfo.LayoutId);
+  } else {
+    layoutVisual.ActivateCheckmark();
+    _layoutsContainer->AddLayout(layoutInfo.LayoutId);
+  }
+  _layoutsContainer->SaveLayouts();
+}
+
+}  // namespace Tessary::Controller
