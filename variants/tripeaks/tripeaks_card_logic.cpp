@@ -258,6 +258,14 @@ Platform::Vector2 TripeaksCardLogic::GetScoreSpinePlayingPositionByCardInfoID(in
   }
 }
 
+int TripeaksCardLogic::MaxScore(int layoutSlots, int undoCounts, int startingSeconds, int pointsPerSecond) {
+  int bonuses = 0;
+  for (int bonus : kPeakTopBonuses) bonuses += bonus;
+  const int biggestPlay = Public::SCORE_TRIPEAKS_MOVE_TO + kPeakTopBonuses[std::size(kPeakTopBonuses) - 1];
+  return layoutSlots * Public::SCORE_TRIPEAKS_MOVE_TO + bonuses + undoCounts * biggestPlay +
+         startingSeconds * pointsPerSecond;
+}
+
 void TripeaksCardLogic::PlayError() { AudioCtrl->Play(AudioType::Error); }
 
 }  // namespace Tessary::Controller

@@ -83,6 +83,12 @@ class TripeaksCardLogic final : public CardLogic {
   void UpdateIdsInWasteDeck();
   // Some open layout card fits onto the waste (the move the hint search finds).
   bool HasPlayableCard() const;
+  // An upper bound of the total any play of a deal into `layoutSlots`
+  // slots can reach: 60 for every layout card and each peak-top bonus once,
+  // plus `undoCounts` replays of the biggest single play (undo keeps the
+  // score; a replayed peak top pays no second bonus, but the bound need not
+  // be tight), plus the time bonus of the whole clock.
+  static int MaxScore(int layoutSlots, int undoCounts, int startingSeconds, int pointsPerSecond);
   // What slot positions are multiplied by: 1 in portrait.
   float LayoutPositionScale() const { return 1.0f; }
 

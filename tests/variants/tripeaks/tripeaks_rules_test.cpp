@@ -154,6 +154,12 @@ TEST(TripeaksRules, PeakTopsPayTwoHundredFourHundredAndEightHundredOncePerTable)
   EXPECT_EQ(TripeaksCardLogic::GetScoreSpinePlayingPositionByCardInfoID(5), Platform::Vector2());
 }
 
+TEST(TripeaksScoring, TheBoundCountsEveryCardEveryBonusTheUndosAndTheClock) {
+  // 28 cards x 60, 200 + 400 + 800, 3 undos x (60 + 800), 300 s x 2.
+  EXPECT_EQ(TripeaksCardLogic::MaxScore(28, 3, 300, 2), 1680 + 1400 + 2580 + 600);
+  EXPECT_EQ(TripeaksCardLogic::MaxScore(18, 0, 0, 2), 1080 + 1400);
+}
+
 TEST(TripeaksEnding, APerfectClearEndsAfterItsEffectWithTheLastCardsPoints) {
   TripeaksFixture table({OneSlot()});
   table.Open(DealOrder("5S", {"6H"}));
