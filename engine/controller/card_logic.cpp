@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/controller/card.h"
+#include "engine/controller/deal_order.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_hall.h"
@@ -159,23 +160,10 @@ float CardLogic::GetSpaceFromDictionary(DeckSpacesTypes type) const {
 
 Platform::Status CardLogic::InitSpecificCardNums(const std::vector<int>& numsArray) {
   const int count = CardNums();
-  auto refuse = [&](std::string reason) {
-    Platform::Log::Error(kTag, "deal refused: ", reason, " (a deal holds each card number 0..", count - 1,
+  if (Platform::Status checked = CheckDealOrder(numsArray, count); !checked) {
+    Platform::Log::Error(kTag, "deal refused: ", checked.message(), " (a deal holds each card number 0..", count - 1,
                          " exactly once)");
-    return Platform::Status::Fail("deal refused: " + reason);
-  };
-  if (static_cast<int>(numsArray.size()) != count)
-    return refuse(std::to_string(numsArray.size()) + " card numbers, expected " + std::to_string(count));
-  std::vector<int> seenAt(static_cast<std::size_t>(count), -1);
-  for (int i = 0; i < count; ++i) {
-    const int number = numsArray[static_cast<std::size_t>(i)];
-    if (number < 0 || number >= count)
-      return refuse("card number " + std::to_string(number) + " at position " + std::to_string(i) + " is out of range");
-    int& first = seenAt[static_cast<std::size_t>(number)];
-    if (first >= 0)
-      return refuse("card number " + std::to_string(number) + " at positions " + std::to_string(first) + " and " +
-                    std::to_string(i));
-    first = i;
+    return Platform::Status::Fail("deal refused: " + checked.message());
   }
   CardNumberArray = numsArray;
   return Platform::Status::Ok();

@@ -1,6 +1,7 @@
 #pragma once
 // A card's position as layout data and saved games record it.
 
+#include "platform/core/json/json_fields.h"
 #include "platform/core/math.h"
 
 namespace Tessary::Controller {
@@ -34,6 +35,8 @@ struct CardPosition {
   constexpr Platform::Vector3 VectorPos() const { return {X, Y, Z}; }
   // Each component truncated toward zero.
   constexpr Vector3Int VectorPosInt() const { return {static_cast<int>(X), static_cast<int>(Y), static_cast<int>(Z)}; }
+
+  FENNIC_JSON_FIELDS(X, Y, Z)
 };
 
 }  // namespace Tessary::Controller

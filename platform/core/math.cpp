@@ -15,6 +15,16 @@ void Multiply(const Matrix3& a, const Matrix3& b, Matrix3& out) {
 }  // namespace
 
 Affine Affine::TRS(Vector3 translation, Vector3 eulerDegrees, Vector3 scale) {
+  // Most objects are not rotated: their matrix is the scale alone, with no
+  // sines and cosines to work out.
+  if (eulerDegrees == Vector3{}) {
+    Affine out;
+    out.m[0][0] = scale.x;
+    out.m[1][1] = scale.y;
+    out.m[2][2] = scale.z;
+    out.t = translation;
+    return out;
+  }
   constexpr float kRad = std::numbers::pi_v<float> / 180.0f;
   const float cx = std::cos(eulerDegrees.x * kRad), sx = std::sin(eulerDegrees.x * kRad);
   const float cy = std::cos(eulerDegrees.y * kRad), sy = std::sin(eulerDegrees.y * kRad);

@@ -41,6 +41,9 @@ class RectTransform {
 
   // The pivot in the parent's space (x, y from the anchors, z kept apart).
   Vector3 localPosition() const;
+  // Its z alone, without working out the parent's rectangle.
+  float localZ() const { return _localZ; }
+  void SetLocalZ(float z) { _localZ = z; }
   void SetLocalPosition(Vector3 position);
   // The pivot in world space.
   Vector3 position() const;

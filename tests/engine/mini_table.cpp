@@ -206,6 +206,32 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
   manager->SetWinIcons(scoreIcon, nullptr, nullptr);
   logic->GameManagerComponent = manager;
   logic->InitializeSpacesDictionary();
+  if (options.undo) AddUndo();
+}
+
+void MiniTable::AddUndo() {
+  undo = &root->AddComponent<MiniUndoPerformer>();
+  undo->SetTable(*logic, *manager, logic->HintManagerComponent);
+  logic->UndoPerformerComponent = *undo;
+  manager->SetUndoPerformer(*undo);
+
+  SceneObject& button = SceneObject::Create("Undo", root);
+  undoButton = &button.AddComponent<Platform::Button>();
+  undoImage = &button.AddComponent<Platform::Image>();
+  undoCountText = &SceneObject::Create("Count", &button).AddComponent<Platform::Text>();
+  undoText = &SceneObject::Create("Label", &button);
+  undoTextDisable = &SceneObject::Create("LabelDisabled", &button);
+  undoTextDisable->SetActive(false);
+  auto sprite = [](const char* name) {
+    auto made = std::make_shared<Platform::Sprite>();
+    made->name = name;
+    return Platform::SpritePtr(made);
+  };
+  undoEnableSprite = sprite("undo_on");
+  undoDisableSprite = sprite("undo_off");
+  undoImage->SetSprite(undoEnableSprite);
+  undo->SetUndoButton({undoButton, undoCountText, undoImage, undoEnableSprite, undoDisableSprite, undoText,
+                       undoTextDisable});
 }
 
 void MiniTable::Open() {

@@ -14,7 +14,10 @@
 #include "engine/controller/deck.h"
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_hall.h"
+#include "engine/controller/undo_performer.h"
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Tessary::Controller::Testing {
@@ -72,11 +75,20 @@ class MiniGameManager final : public GameManager {
   }
 };
 
+// The test variant keeps the shared save record under its own key.
+class MiniUndoPerformer final : public UndoPerformerOf<UndoData> {
+ public:
+  static constexpr std::string_view Key = "MiniLastGame";
+  std::string_view LastGameKey() const override { return Key; }
+};
+
 struct MiniTableOptions {
   int cardNums = 52;
   int columns = 3;
   // Deals this order through InitSpecificCardNums when not empty.
   std::vector<int> deal;
+  // A real undo performer with its button, instead of the table without undo.
+  bool undo = false;
 };
 
 // The whole table, built inactive so its parts can be wired first; Open
@@ -114,6 +126,18 @@ class MiniTable {
   MiniDeck* waste = nullptr;
   MiniDeck* stock = nullptr;
   std::vector<MiniCard*> cards;
+  // With options.undo.
+  MiniUndoPerformer* undo = nullptr;
+  Platform::Button* undoButton = nullptr;
+  Platform::Text* undoCountText = nullptr;
+  Platform::Image* undoImage = nullptr;
+  Platform::SceneObject* undoText = nullptr;
+  Platform::SceneObject* undoTextDisable = nullptr;
+  Platform::SpritePtr undoEnableSprite;
+  Platform::SpritePtr undoDisableSprite;
+
+ private:
+  void AddUndo();
 };
 
 }  // namespace Tessary::Controller::Testing

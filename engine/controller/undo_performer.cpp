@@ -1,0 +1,150 @@
+#include "engine/controller/undo_performer.h"
+
+#include "engine/controller/card.h"
+#include "engine/controller/game_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace Tessary::Controller {
+
+using Platform::Ref;
+
+Card* CardObject(const Ref<Card>& card) { return card.Get(); }
+
+void UndoPerformer::SetTable(CardLogic& cardLogic, GameManager& gameManager, ServiceLink<IHintManager> hints) {
+  _cardLogicComponent = cardLogic;
+  _gameMgrComponent = gameManager;
+  _hintComponent = hints;
+}
+
+void UndoPerformer::SetUndoButton(const UndoButtonView& view) {
+  if (Platform::Button* old = _undoButton.Get()) old->onClick().RemoveAllListeners();
+  _undoButton = view.button;
+  _undoAvailableCountsText = view.countText;
+  _undoButtonImage = view.image;
+  _undoButtonEnableSprite = view.enableSprite;
+  _undoButtonDisableSprite = view.disableSprite;
+  _undoText = view.text;
+  _undoTextDisable = view.textDisable;
+  if (view.button == nullptr) return;
+  view.button->onClick().AddListener([self = Ref<UndoPerformer>(this)] {
+    if (UndoPerformer* performer = self.Get()) performer->Undo(false);
+  });
+}
+
+void UndoPerformer::Undo(bool removeOnlyState) {
+  if (StatesCount() == 0) return;
+  if (!removeOnlyState) {
+    if (IsCountable) {
+      if (AvailableUndoCounts <= 0) return;
+      --AvailableUndoCounts;
+      ShowAvailableCounts();
+      if (AvailableUndoCounts == 0) ShowUndoCountsExhausted();
+    }
+    PrepareRebuild();
+    UndoProcess();
+    Hints().UpdateAvailableForDragCards(false);
+    if (GameManager* manager = _gameMgrComponent.Get()) manager->CardMove();
+  }
+  RemoveNewestState();
+  ActivateUndoButton();
+}
+
+void UndoPerformer::PrepareRebuild() {
+  Hints().SetHintWasUsed(false);
+  if (CardLogic* logic = Logic()) logic->IsNeedResetPack = false;
+  GatherCardsOnStock();
+}
+
+void UndoPerformer::ShowUndoCountsExhausted() {
+  if (Platform::Image* image = _undoButtonImage.Get()) image->SetSprite(_undoButtonDisableSprite);
+  if (Platform::SceneObject* text = _undoText.Get()) text->SetActive(false);
+  if (Platform::SceneObject* text = _undoTextDisable.Get()) text->SetActive(true);
+}
+
+void UndoPerformer::GatherCardsOnStock() {
+  CardLogic* logic = Logic();
+  if (logic == nullptr) return;
+  for (const Ref<Deck>& pile : logic->AllDeckArray)
+    if (Deck* each = pile.Get()) each->Clear();
+  Deck* stock = logic->PackDeck.Get();
+  if (stock == nullptr) {
+    Platform::Log::Error("UndoPerformer", "the table has no stock to gather its cards on; nothing is rebuilt");
+    return;
+  }
+  // The stock may lie outside the pile list (a table that only deals from it).
+  stock->Clear();
+  for (const Ref<Card>& each : logic->CardsArray)
+    if (Card* card = each.Get()) stock->PushCard(*card, false, 0);
+}
+
+Deck* UndoPerformer::FindPile(std::int32_t deckNum) const {
+  const CardLogic* logic = Logic();
+  if (logic == nullptr) return nullptr;
+  for (const Ref<Deck>& pile : logic->AllDeckArray)
+    if (Deck* each = pile.Get(); each != nullptr && each->DeckNum == deckNum) return each;
+  return nullptr;
+}
+
+std::size_t UndoPerformer::TakeFromStock(Deck& pile, std::size_t count) {
+  const CardLogic* logic = Logic();
+  Deck* stock = logic != nullptr ? logic->PackDeck.Get() : nullptr;
+  _taken.clear();
+  for (std::size_t i = 0; stock != nullptr && i < count; ++i) {
+    Card* card = stock->Pop();
+    if (card == nullptr) {
+      Platform::Log::Error("UndoPerformer", "the snapshot holds more cards than the table has");
+      break;
+    }
+    _taken.emplace_back(card);
+  }
+  // Popping from the stock first keeps this right when the pile is the stock itself.
+  const std::size_t first = pile.CardsArray.size();
+  for (const Ref<Card>& each : _taken)
+    if (Card* card = each.Get()) pile.PushCard(*card, false, 0);
+  return first;
+}
+
+std::vector<std::int32_t> UndoPerformer::TableDeckNums() const {
+  std::vector<std::int32_t> numbers;
+  if (const CardLogic* logic = Logic())
+    for (const Ref<Deck>& pile : logic->AllDeckArray)
+      if (const Deck* each = pile.Get()) numbers.push_back(each->DeckNum);
+  return numbers;
+}
+
+void UndoPerformer::ResetUndoStates() {
+  AvailableUndoCounts = DefaultUndoCounts;
+  ClearStates();
+  ActivateUndoButton();
+}
+
+bool UndoPerformer::IsHasUndoState() const {
+  return StatesCount() > 0 && (!IsCountable || AvailableUndoCounts != 0);
+}
+
+void UndoPerformer::ActivateUndoButton() {
+  const bool available = IsHasUndoState();
+  // With counted undos the button stays pressable while snapshots remain,
+  // even with none left: pressing it then does nothing.
+  if (Platform::Button* button = _undoButton.Get()) button->SetInteractable(IsCountable ? StatesCount() > 0 : available);
+  ShowAvailableCounts();
+  if (Platform::Text* text = _undoAvailableCountsText.Get()) text->sceneObject().SetActive(IsCountable && available);
+}
+
+void UndoPerformer::UpdateUndoCounts() {
+  if (!IsCountable) return;
+  AvailableUndoCounts = DefaultUndoCounts;
+  ShowAvailableCounts();
+  if (Platform::Text* text = _undoAvailableCountsText.Get()) text->sceneObject().SetActive(true);
+}
+
+void UndoPerformer::ShowAvailableCounts() {
+  if (Platform::Text* text = _undoAvailableCountsText.Get()) text->SetText(std::to_string(AvailableUndoCounts));
+}
+
+void UndoPerformer::DeleteLastGame() { Platform::PlayerPrefs::DeleteKey(LastGameKey()); }
+
+}  // namespace Tessary::Controller

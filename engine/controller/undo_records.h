@@ -1,0 +1,122 @@
+#pragma once
+// The undo stack's snapshots and the saved game's record: plain records
+// that are written to and read from JSON with their keys in declared order.
+//
+// A snapshot holds one pile record per pile (in the table's pile order),
+// each with one card record per card, bottom first. The layout variants'
+// card records add the card's slot id: they derive from CardRecord and use
+// the same pile, snapshot and save-record shapes over their own card
+// record (DeckRecordOf<TripeaksCardRecord> and so on).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/controller/card_position.h"
+#include "platform/core/json/json_fields.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
+
+namespace Tessary::Controller {
+
+class Card;
+
+// The drawing order and the anchor offsets of the cards of one snapshot or
+// one rebuild. Cards share a parent and their anchors, so what costs a walk
+// up the scene per card is worked out once and reused while it still holds.
+class CardPlacement {
+ public:
+  // The object's drawing-order index and its position relative to its parent.
+  void Read(const Platform::SceneObject& object, std::int32_t& siblingIndex, CardPosition& position);
+  // Puts the object at that position and drawing-order index.
+  void Place(Platform::SceneObject& object, CardPosition position, std::int32_t siblingIndex);
+
+ private:
+  // Local position minus anchored position, for this object's anchors and
+  // pivot in `parent`.
+  Platform::Vector2 AnchorOffsetOf(const Platform::SceneObject& object, const Platform::SceneObject* parent);
+
+  const Platform::SceneObject* _orderParent = nullptr;
+  int _lastIndex = -1;
+  struct AnchorKey {
+    const Platform::SceneObject* parent = nullptr;
+    Platform::Vector2 anchorMin, anchorMax, pivot;
+    bool operator==(const AnchorKey&) const = default;
+  };
+  AnchorKey _anchors;
+  Platform::Vector2 _offset;
+  bool _hasOffset = false;
+};
+
+// One card as it was.
+struct CardRecord {
+  std::int32_t CardType = 0;
+  std::int32_t CardNumber = 0;
+  std::int32_t Number = 0;
+  std::int32_t CardStatus = 0;  // 0 face down, 1 face up
+  std::int32_t CardColor = 0;   // 0 black, 1 red
+  bool IsDraggable = false;
+  std::int32_t IndexZ = 0;
+  // The card's drawing-order index when the snapshot was taken.
+  std::int32_t SiblingIndex = 0;
+  // The pile that held the card.
+  std::int32_t DeckNum = 0;
+  // Relative to the card's parent.
+  CardPosition Pos;
+
+  FENNIC_JSON_FIELDS(CardType, CardNumber, Number, CardStatus, CardColor, IsDraggable, IndexZ, SiblingIndex, DeckNum,
+                     Pos)
+
+  // Copies the card as it lies now on pile `deckNum`.
+  void Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement);
+  // Gives a card object this record's card: numbering, face, draggability,
+  // IndexZ, position and drawing order. The pile reference is the caller's.
+  void Restore(Card& card, CardPlacement& placement) const;
+};
+
+// One pile: its cards bottom first.
+template <class CardRecordType>
+struct DeckRecordOf {
+  using CardRecordT = CardRecordType;
+  std::vector<CardRecordType> CardsRecord;
+  std::int32_t DeckNum = 0;
+
+  FENNIC_JSON_FIELDS(CardsRecord, DeckNum)
+};
+
+// One snapshot: every pile, in the table's pile order.
+template <class DeckRecordType>
+struct UndoStatesOf {
+  using DeckRecordT = DeckRecordType;
+  // Written when the app went to the background; dropped again on return.
+  bool IsTemp = false;
+  std::vector<DeckRecordType> DecksRecord;
+
+  FENNIC_JSON_FIELDS(IsTemp, DecksRecord)
+};
+
+// The save record of a table. Variants derive from it and add their fields
+// after these (FENNIC_JSON_FIELDS_WITH_BASE).
+template <class UndoStatesType>
+struct UndoDataOf {
+  using UndoStatesT = UndoStatesType;
+  bool IsCountable = false;
+  std::int32_t AvailableUndoCounts = 0;
+  std::int32_t Score = 0;
+  std::int32_t Steps = 0;
+  // Seconds left on the clock.
+  std::int32_t Time = 0;
+  // The undo stack, oldest first.
+  std::vector<UndoStatesType> States;
+  // The deal order: element i is the card number card object i was dealt.
+  std::vector<std::int32_t> CardsNums;
+
+  FENNIC_JSON_FIELDS(IsCountable, AvailableUndoCounts, Score, Steps, Time, States, CardsNums)
+};
+
+using DeckRecord = DeckRecordOf<CardRecord>;
+using UndoStates = UndoStatesOf<DeckRecord>;
+using UndoData = UndoDataOf<UndoStates>;
+
+}  // namespace Tessary::Controller

@@ -1,0 +1,232 @@
+// The undo stack on the test variant: undo restores every pile after any
+// sequence of legal moves, keeps the score and counts a step; counted undos
+// and the button's looks; background trips; snapshots that do not fit.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/controller/table_random.h"
+#include "platform/core/log.h"
+#include "tests/engine/mini_table.h"
+#include "tests/engine/scratch_prefs.h"
+#include "tests/engine/table_picture.h"
+
+namespace Tessary::Controller::Testing {
+namespace {
+
+using Model::Enum::DeckType;
+
+// The moves the test variant allows now: a run of face-up cards from the
+// top of a column, the waste or a foundation onto a pile that takes it.
+struct Move {
+  Deck* from;
+  int count;
+  Deck* to;
+};
+
+std::vector<Move> LegalMoves(const MiniTable& table) {
+  std::vector<Deck*> sources(table.columns.begin(), table.columns.end());
+  sources.push_back(table.waste);
+  sources.insert(sources.end(), table.foundations.begin(), table.foundations.end());
+  std::vector<Deck*> targets(table.foundations.begin(), table.foundations.end());
+  targets.insert(targets.end(), table.columns.begin(), table.columns.end());
+  std::vector<Move> moves;
+  for (Deck* from : sources) {
+    int faceUp = 0;
+    while (faceUp < from->CardsCount() &&
+           from->CardsArray[static_cast<std::size_t>(from->CardsCount() - 1 - faceUp)]->CardStatus == 1)
+      ++faceUp;
+    for (Deck* to : targets) {
+      if (to == from) continue;
+      for (int count = 1; count <= faceUp; ++count) {
+        Card& lowest = *from->CardsArray[static_cast<std::size_t>(from->CardsCount() - count)];
+        if (to->AcceptCard(lowest)) moves.push_back({from, count, to});
+      }
+    }
+  }
+  return moves;
+}
+
+bool StockCanBeTapped(const MiniTable& table) { return table.stock->HasCards() || table.waste->HasCards(); }
+
+TEST(UndoPerformerTest, UndoRestoresEveryPileAfterRandomLegalMoves) {
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    TableRandom::Seed(seed);
+    std::mt19937 choose(seed);
+    MiniTable table({.columns = 7, .undo = true});
+    table.Open();
+    // The picture before each move that has not been undone yet.
+    std::vector<std::string> before;
+    auto undoAndCheck = [&] {
+      const int steps = table.manager->StepCount();
+      const int score = table.manager->ScoreCount();
+      table.undo->Undo(false);
+      EXPECT_EQ(TablePicture(*table.logic), before.back()) << "seed " << seed;
+      EXPECT_EQ(table.manager->StepCount(), steps + 1) << "seed " << seed;
+      EXPECT_EQ(table.manager->ScoreCount(), score) << "seed " << seed;
+      before.pop_back();
+    };
+    for (int action = 0; action < 80; ++action) {
+      const unsigned roll = choose() % 10;
+      if (roll < 2 && !before.empty()) {
+        undoAndCheck();
+        continue;
+      }
+      const std::vector<Move> moves = LegalMoves(table);
+      if (roll < 4 || moves.empty()) {
+        if (!StockCanBeTapped(table)) continue;
+        before.push_back(TablePicture(*table.logic));
+        table.logic->OnClickPack();
+      } else {
+        const Move& move = moves[choose() % moves.size()];
+        before.push_back(TablePicture(*table.logic));
+        ASSERT_TRUE(table.logic->Move(*move.from, move.count, *move.to));
+      }
+      ASSERT_TRUE(EveryCardOnceInPlace(*table.logic, 52)) << "seed " << seed;
+    }
+    while (!before.empty()) undoAndCheck();
+    EXPECT_FALSE(table.undo->IsHasUndoState());
+    EXPECT_TRUE(EveryCardOnceInPlace(*table.logic, 52)) << "seed " << seed;
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(UndoPerformerTest, AnUndoneFoundationMoveKeepsItsPoints) {
+  // Column 0 gets the stock's top card: card object 51, which shows the ace of spades.
+  std::vector<int> deal = MiniTable::IdentityDeal(52);
+  std::swap(deal[0], deal[51]);
+  MiniTable table({.deal = deal, .undo = true});
+  table.Open();
+  const std::string dealt = TablePicture(*table.logic);
+  ASSERT_TRUE(table.logic->Move(*table.columns[0], 1, *table.foundations[0]));
+  EXPECT_EQ(table.manager->ScoreCount(), 100);
+  EXPECT_EQ(table.manager->StepCount(), 1);
+
+  table.undo->Undo(false);
+  EXPECT_EQ(TablePicture(*table.logic), dealt);
+  EXPECT_EQ(table.columns[0]->GetTopCard()->CardNumber, 0);
+  EXPECT_TRUE(table.columns[0]->GetTopCard()->IsDraggable);
+  EXPECT_EQ(table.manager->ScoreCount(), 100);
+  EXPECT_EQ(table.manager->StepCount(), 2);
+  EXPECT_TRUE(table.manager->IsTimerRunning());
+}
+
+TEST(UndoPerformerTest, AnUndoOnAnEmptyStackChangesNothing) {
+  MiniTable table({.undo = true});
+  table.Open();
+  const std::string dealt = TablePicture(*table.logic);
+  table.undo->Undo(false);
+  EXPECT_EQ(TablePicture(*table.logic), dealt);
+  EXPECT_EQ(table.manager->StepCount(), 0);
+  EXPECT_FALSE(table.undoButton->interactable());
+  EXPECT_FALSE(table.undoCountText->sceneObject().activeSelf());
+}
+
+TEST(UndoPerformerTest, CountedUndosRunOutAndTheButtonShowsIt) {
+  MiniTable table({.undo = true});
+  table.undo->IsCountable = true;
+  table.undo->DefaultUndoCounts = 3;
+  table.Open();
+  for (int i = 0; i < 5; ++i) table.logic->OnClickPack();
+  EXPECT_EQ(table.undo->AvailableUndoCounts, 3);
+  EXPECT_EQ(table.undoCountText->text(), "3");
+  EXPECT_TRUE(table.undoCountText->sceneObject().activeSelf());
+
+  struct Expect {
+    int left;
+    bool countShown;
+    bool exhaustedLook;
+  };
+  const Expect after[] = {{2, true, false}, {1, true, false}, {0, false, true}};
+  for (const Expect& expect : after) {
+    table.undo->Undo(false);
+    EXPECT_EQ(table.undo->AvailableUndoCounts, expect.left);
+    EXPECT_EQ(table.undoCountText->text(), std::to_string(expect.left));
+    EXPECT_EQ(table.undoCountText->sceneObject().activeSelf(), expect.countShown) << expect.left;
+    EXPECT_EQ(table.undoImage->sprite() == table.undoDisableSprite, expect.exhaustedLook) << expect.left;
+    EXPECT_EQ(table.undoText->activeSelf(), !expect.exhaustedLook) << expect.left;
+    EXPECT_EQ(table.undoTextDisable->activeSelf(), expect.exhaustedLook) << expect.left;
+    EXPECT_TRUE(table.undoButton->interactable()) << expect.left;
+  }
+  EXPECT_FALSE(table.undo->IsHasUndoState());
+
+  // The fourth does nothing, and the two snapshots stay.
+  const std::string now = TablePicture(*table.logic);
+  const int steps = table.manager->StepCount();
+  table.undoButton->Click();  // not interactable would refuse the click; it stays pressable
+  EXPECT_EQ(TablePicture(*table.logic), now);
+  EXPECT_EQ(table.manager->StepCount(), steps);
+  EXPECT_EQ(table.undo->StatesData().States.size(), 2u);
+  EXPECT_TRUE(table.undoButton->interactable());
+
+  // A fresh allowance shows the count again; the picture stays until the next table.
+  table.undo->UpdateUndoCounts();
+  EXPECT_EQ(table.undoCountText->text(), "3");
+  EXPECT_TRUE(table.undoCountText->sceneObject().activeSelf());
+  EXPECT_EQ(table.undoImage->sprite(), table.undoDisableSprite);
+  table.undoButton->Click();
+  EXPECT_EQ(table.undo->AvailableUndoCounts, 2);
+  EXPECT_EQ(table.undo->StatesData().States.size(), 1u);
+}
+
+TEST(UndoPerformerTest, UncountedUndoKeepsTheButtonUsableWhileSnapshotsRemain) {
+  MiniTable table({.undo = true});
+  table.Open();
+  EXPECT_FALSE(table.undoButton->interactable());
+  table.logic->OnClickPack();
+  EXPECT_TRUE(table.undoButton->interactable());
+  EXPECT_FALSE(table.undoCountText->sceneObject().activeSelf());
+  table.undoButton->Click();
+  EXPECT_FALSE(table.undoButton->interactable());
+  EXPECT_EQ(table.undo->StatesData().States.size(), 0u);
+}
+
+TEST(UndoPerformerTest, ABackgroundTripLeavesTheStackAsItWas) {
+  ScratchPrefs prefs;
+  MiniTable table({.undo = true});
+  table.Open();
+  table.logic->OnClickPack();
+  table.logic->OnClickPack();
+  const std::string picture = TablePicture(*table.logic);
+  const int steps = table.manager->StepCount();
+
+  Platform::Engine& engine = *table.engine;
+  engine.SetApplicationFocus(false);
+  engine.SetApplicationPause(true);
+  EXPECT_EQ(table.undo->StatesData().States.size(), 4u);
+  EXPECT_TRUE(table.undo->StatesData().States.back().IsTemp);
+  engine.SetApplicationPause(false);
+  engine.SetApplicationFocus(true);
+
+  ASSERT_EQ(table.undo->StatesData().States.size(), 2u);
+  EXPECT_FALSE(table.undo->StatesData().States[0].IsTemp);
+  EXPECT_FALSE(table.undo->StatesData().States[1].IsTemp);
+  EXPECT_EQ(TablePicture(*table.logic), picture);
+  EXPECT_EQ(table.manager->StepCount(), steps);
+  table.undo->Undo(false);
+  EXPECT_EQ(table.waste->CardsCount(), 1);
+}
+
+TEST(UndoPerformerTest, ASnapshotNamingAnUnknownPileEndsTheRebuildThere) {
+  MiniTable table({.undo = true});
+  table.Open();
+  table.logic->OnClickPack();
+  UndoStates& newest = table.undo->StatesData().States.back();
+  // Piles 0-3 are the foundations (empty), 4-6 the columns.
+  newest.DecksRecord[5].DeckNum = 99;
+  const std::vector<CardRecord> firstColumn = newest.DecksRecord[4].CardsRecord;
+
+  Platform::ScopedLogCapture log;
+  table.undo->Undo(false);
+  EXPECT_TRUE(log.Contains("names pile 99")) << log.Joined();
+  ASSERT_EQ(table.columns[0]->CardsCount(), 1);
+  EXPECT_EQ(table.columns[0]->GetTopCard()->CardNumber, firstColumn[0].CardNumber);
+  EXPECT_EQ(table.columns[1]->CardsCount(), 0);
+  EXPECT_EQ(table.columns[2]->CardsCount(), 0);
+  EXPECT_EQ(table.waste->CardsCount(), 0);
+  EXPECT_EQ(table.stock->CardsCount(), 51);
+}
+
+}  // namespace
+}  // namespace Tessary::Controller::Testing
