@@ -110,6 +110,21 @@ TripeaksTable::TripeaksTable(std::shared_ptr<TripeaksLayoutContainer> layoutsToD
   manager->SetLayoutsContainer(layouts);
   manager->SetLayoutsPreviews(layoutsContent, layoutTile);
   logic->GameManagerComponent = manager;
+
+  undo = &root->AddComponent<TripeaksUndoPerformer>();
+  undo->IsCountable = true;
+  undo->DefaultUndoCounts = kUndoCounts;
+  undo->SetTable(*logic, *manager, logic->HintManagerComponent);
+  logic->UndoPerformerComponent = *undo;
+  manager->SetUndoPerformer(*undo);
+  SceneObject& button = Child("Undo", root);
+  undoButton = &button.AddComponent<Platform::Button>();
+  Platform::Image& undoImage = button.AddComponent<Platform::Image>();
+  undoCountText = Label("Count", &button);
+  SceneObject& undoLabel = Child("Label", &button);
+  SceneObject& undoLabelDisabled = Child("LabelDisabled", &button, {}, false);
+  undo->SetUndoButton({undoButton, undoCountText, &undoImage, nullptr, nullptr, &undoLabel, &undoLabelDisabled});
+
   logic->InitializeSpacesDictionary();
 }
 

@@ -16,6 +16,7 @@
 #include "variants/tripeaks/tripeaks_card_logic.h"
 #include "variants/tripeaks/tripeaks_deck.h"
 #include "variants/tripeaks/tripeaks_game_manager.h"
+#include "variants/tripeaks/tripeaks_undo_performer.h"
 
 namespace Tessary::Controller {
 
@@ -23,6 +24,8 @@ class TripeaksTable {
  public:
   // The card every layout slot holds, in canvas units.
   static constexpr Platform::Vector2 kCardSize{111.0f, 157.0f};
+  // Match tables count undos: three a game.
+  static constexpr int kUndoCounts = 3;
 
   // Builds the table under `parent` (the top of the scene when null) on the
   // current engine, dealing from `layouts`.
@@ -46,6 +49,9 @@ class TripeaksTable {
   VisualiseElement* layoutTile = nullptr;
   TripeaksCardLogic* logic = nullptr;
   TripeaksGameManager* manager = nullptr;
+  TripeaksUndoPerformer* undo = nullptr;
+  Platform::Button* undoButton = nullptr;
+  Platform::Text* undoCountText = nullptr;
   TripeaksDeck* layout = nullptr;
   TripeaksDeck* waste = nullptr;
   TripeaksDeck* stock = nullptr;
