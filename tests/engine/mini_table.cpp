@@ -79,6 +79,31 @@ void MiniDeck::UpdateBackgroundColor() {
   }
 }
 
+void MiniHintManager::GenerateHints(bool isAutoComplete) {
+  CurrentHintIndex = 0;
+  Hints.clear();
+  AutoCompleteHints.clear();
+  const CardLogic* table = Logic();
+  for (const Ref<Card>& each : IsAvailableForMoveCardArray) {
+    Card& card = *each;
+    const Deck* from = card.GetDeck();
+    if (table == nullptr || from == nullptr || from->Type == DeckType::DECK_TYPE_ACE) continue;
+    for (const Ref<Deck>& pile : table->AllDeckArray) {
+      const bool toFoundation = pile->Type == DeckType::DECK_TYPE_ACE;
+      if (pile.Get() == from || (!toFoundation && pile->Type != DeckType::DECK_TYPE_BOTTOM)) continue;
+      if (isAutoComplete && !toFoundation) continue;
+      if (!pile->AcceptCard(card)) continue;
+      const Card* top = pile->GetTopCard();
+      const Vector3 to = DropPointShift + (top != nullptr ? top->transform().position() - GetHintSpace(*top)
+                                                          : pile->transform().position());
+      const Model::HintElement hint{each, pile, card.transform().position(), to, Model::HintAnimationType::Move};
+      if (toFoundation) AutoCompleteHints.push_back(hint);
+      Hints.push_back(hint);
+    }
+  }
+  ActivateAutoCompleteHintButton(!AutoCompleteHints.empty());
+}
+
 Platform::Status MiniCardLogic::GenerateRandomCardNums() {
   if (UseOutsideDeal) return InitSpecificCardNums(OutsideDeal);
   return CardLogic::GenerateRandomCardNums();
@@ -206,7 +231,22 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
   manager->SetWinIcons(scoreIcon, nullptr, nullptr);
   logic->GameManagerComponent = manager;
   logic->InitializeSpacesDictionary();
+  if (options.hints) AddHints();
   if (options.undo) AddUndo();
+}
+
+void MiniTable::AddHints() {
+  hints = &root->AddComponent<MiniHintManager>();
+  autoComplete = &root->AddComponent<AutoCompleteManager>();
+  autoCompleteButton = &SceneObject::Create("AutoComplete", root);
+  autoCompleteButton->SetActive(false);
+  hints->SetTable(*logic, autoComplete);
+  autoComplete->HintComponent = hints;
+  autoComplete->CardLogicComponent = logic;
+  autoComplete->AutoCompleteHintButtonObj = autoCompleteButton;
+  logic->HintManagerComponent = *hints;
+  logic->AutoCompleteComponent = *autoComplete;
+  manager->SetAutoComplete(*autoComplete);
 }
 
 void MiniTable::AddUndo() {

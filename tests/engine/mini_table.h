@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/controller/auto_complete_manager.h"
 #include "engine/controller/card.h"
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/game_manager.h"
+#include "engine/controller/hint_manager.h"
 #include "engine/controller/table_hall.h"
 #include "engine/controller/undo_performer.h"
 #include "platform/core/engine.h"
@@ -75,6 +77,18 @@ class MiniGameManager final : public GameManager {
   }
 };
 
+// The test variant's move search: every candidate card that is not on a
+// foundation, onto every foundation or column that takes it; the moves
+// onto foundations are the completion moves, and the only ones searched
+// for during completion. Its glide is the shared one.
+class MiniHintManager final : public HintManager {
+ public:
+  void GenerateHints(bool isAutoComplete) override;
+  Platform::Routine HintTranslate(HintData data) override { return GlideHint(std::move(data)); }
+  // Added to every drop point (a glide whose destination then refuses the drop).
+  Platform::Vector3 DropPointShift;
+};
+
 // The test variant keeps the shared save record under its own key.
 class MiniUndoPerformer final : public UndoPerformerOf<UndoData> {
  public:
@@ -89,6 +103,9 @@ struct MiniTableOptions {
   std::vector<int> deal;
   // A real undo performer with its button, instead of the table without undo.
   bool undo = false;
+  // Real hint and auto-complete managers (with an auto-complete button),
+  // instead of a table without hints.
+  bool hints = false;
 };
 
 // The whole table, built inactive so its parts can be wired first; Open
@@ -126,6 +143,10 @@ class MiniTable {
   MiniDeck* waste = nullptr;
   MiniDeck* stock = nullptr;
   std::vector<MiniCard*> cards;
+  // With options.hints.
+  MiniHintManager* hints = nullptr;
+  AutoCompleteManager* autoComplete = nullptr;
+  Platform::SceneObject* autoCompleteButton = nullptr;
   // With options.undo.
   MiniUndoPerformer* undo = nullptr;
   Platform::Button* undoButton = nullptr;
@@ -137,6 +158,7 @@ class MiniTable {
   Platform::SpritePtr undoDisableSprite;
 
  private:
+  void AddHints();
   void AddUndo();
 };
 
