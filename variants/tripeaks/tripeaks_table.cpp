@@ -111,6 +111,10 @@ TripeaksTable::TripeaksTable(std::shared_ptr<TripeaksLayoutContainer> layoutsToD
   manager->SetLayoutsPreviews(layoutsContent, layoutTile);
   logic->GameManagerComponent = manager;
 
+  hints = &root->AddComponent<TripeaksHintManager>();
+  hints->SetTable(*logic, nullptr);
+  logic->HintManagerComponent = *hints;
+
   undo = &root->AddComponent<TripeaksUndoPerformer>();
   undo->IsCountable = true;
   undo->DefaultUndoCounts = kUndoCounts;

@@ -16,6 +16,7 @@
 #include "variants/tripeaks/tripeaks_card_logic.h"
 #include "variants/tripeaks/tripeaks_deck.h"
 #include "variants/tripeaks/tripeaks_game_manager.h"
+#include "variants/tripeaks/tripeaks_hint_manager.h"
 #include "variants/tripeaks/tripeaks_undo_performer.h"
 
 namespace Tessary::Controller {
@@ -49,6 +50,7 @@ class TripeaksTable {
   VisualiseElement* layoutTile = nullptr;
   TripeaksCardLogic* logic = nullptr;
   TripeaksGameManager* manager = nullptr;
+  TripeaksHintManager* hints = nullptr;
   TripeaksUndoPerformer* undo = nullptr;
   Platform::Button* undoButton = nullptr;
   Platform::Text* undoCountText = nullptr;
