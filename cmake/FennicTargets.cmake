@@ -5,6 +5,16 @@
 # headers and are not affected.
 set(FENNIC_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
     -Wno-missing-field-initializers -Werror)
+# g++ 12's flow-based buffer warnings misfire on inlined std::string code once
+# the standard headers come precompiled (they are no longer "system" code
+# then); out-of-bounds accesses are caught by the asan build instead.
+list(APPEND FENNIC_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+
+# Standard headers nearly every file includes, compiled once per target: parsing
+# them again in every file was most of the build time (five times faster with
+# them precompiled, which is what keeps CI within its budget on two cores).
+set(FENNIC_COMMON_HEADERS <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <sstream> <string> <string_view> <utility> <vector>)
 
 # fennic_library(NAME FOLDER [DEPS ...] [PRIVATE_DEPS ...])
 # A static library made of every .cpp below FOLDER. Headers are included by
@@ -16,6 +26,7 @@ function(fennic_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_precompile_headers(${name} PRIVATE ${FENNIC_COMMON_HEADERS})
 endfunction()
 
 # fennic_test(NAME SOURCES ... LIBS ...)
@@ -26,6 +37,7 @@ function(fennic_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${FENNIC_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   # The source and build folders are compiled in (FENNIC_TEST_SOURCE_DIR,
   # FENNIC_TEST_BINARY_DIR), so a test finds the programs and content it needs
   # however it is started; the test presets also set FENNIC_SOURCE_DIR and

@@ -1,4 +1,4 @@
-// fennic-server: the reference content server (and, later, game server).
+// fennic-server: the reference game server and content server on one port.
 //   fennic-server [--host H] [--port P] [--data-dir DIR] [--content-dir DIR] [--settings FILE]
 // --port 0 picks a free port; the chosen address is printed as
 // "listening on HOST:PORT" once the server accepts connections.
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "server/content/content_service.h"
+#include "server/game/game_server.h"
 #include "server/http/http_listener.h"
 #include "server/settings/server_settings.h"
 
@@ -89,6 +90,18 @@ int main(int argc, char** argv) {
     settings = std::move(loaded).value();
   }
 
+  auto gameOptions = Server::GameServer::LoadOptions(flags.settingsFile);
+  if (!gameOptions) {
+    std::fprintf(stderr, "fennic-server: %s\n", gameOptions.error().c_str());
+    return 1;
+  }
+  gameOptions->dataDir = flags.dataDir;
+  auto game = Server::GameServer::Open(std::move(gameOptions).value());
+  if (!game) {
+    std::fprintf(stderr, "fennic-server: %s\n", game.error().c_str());
+    return 1;
+  }
+
   // SIGINT and SIGTERM are taken by sigwait below, never by a worker thread.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   Server::HttpListener listener;
+  (*game)->Mount(listener);
   auto port = listener.Bind(flags.host, flags.port);
   if (!port) {
     std::fprintf(stderr, "fennic-server: %s\n", port.error().c_str());

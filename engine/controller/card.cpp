@@ -5,6 +5,7 @@
 #include "engine/controller/table_card_faces.h"
 #include "engine/controller/table_hall.h"
 #include "engine/model/public.h"
+#include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
 
@@ -129,6 +130,12 @@ void Card::SetPosition(Platform::Vector3 world) { transform().SetPosition(world)
 
 void Card::SetBackgroundColor(Platform::Color color) {
   if (Platform::Image* image = BackgroundImage.Get()) image->SetColor(color);
+}
+
+void Card::ReadCardFields(const Platform::LayoutFields& fields) {
+  Platform::Image* background = fields.ComponentAt<Platform::Image>("background");
+  BackgroundImage = background != nullptr ? background : GetComponent<Platform::Image>();
+  if (Platform::SceneObject* inner = fields.Object("childRect")) CardChildRect = inner;
 }
 
 void Card::SetNumbering(int cardNum) {

@@ -20,6 +20,10 @@
 #include "platform/core/routine.h"
 #include "platform/ui/image.h"
 
+namespace Platform {
+class LayoutFields;
+}
+
 namespace Tessary::Controller {
 
 class CardLogic;
@@ -100,6 +104,10 @@ class Card : public Platform::Behaviour,
   void Start() override { CalculateCardSiblingIndex(); }
 
  protected:
+  // The card's layout fields, for variants' ReadLayoutFields: "background"
+  // (an object with the Image that shows the face; default the card's own
+  // Image) and "childRect" (the inner rectangle).
+  void ReadCardFields(const Platform::LayoutFields& fields);
   // The numbering rule: CardNumber, CardType, Number and CardColor of card n.
   void SetNumbering(int cardNum);
 

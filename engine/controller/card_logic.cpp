@@ -7,6 +7,7 @@
 #include "engine/controller/deck.h"
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_hall.h"
+#include "engine/controller/table_layout_fields.h"
 #include "engine/controller/table_random.h"
 #include "engine/model/public.h"
 #include "platform/core/log.h"
@@ -25,6 +26,30 @@ constexpr std::string_view kTag = "CardLogic";
 void CardLogic::Start() { AudioCtrl = TableAudio::Link(); }
 
 void CardLogic::OnDisable() { Hints().ResetHint(); }
+
+void CardLogic::ReadTableFields(const Platform::LayoutFields& fields) {
+  CardsArray = ReadComponentList<Card>(fields, "cards");
+  AceDeckArray = ReadComponentList<Deck>(fields, "foundations");
+  BottomDeckArray = ReadComponentList<Deck>(fields, "columns");
+  WasteDeck = fields.ComponentAt<Deck>("waste");
+  PackDeck = fields.ComponentAt<Deck>("stock");
+  GameManagerComponent = fields.ComponentAt<GameManager>("gameManager");
+  HintManagerComponent = ReadServiceLink<IHintManager>(fields, "hintManager");
+  AutoCompleteComponent = ReadServiceLink<IAutoCompleteManager>(fields, "autoComplete");
+  UndoPerformerComponent = ReadServiceLink<IUndoPerformer>(fields, "undoPerformer");
+  OrientationComponent = ReadServiceLink<IOrientationManager>(fields, "orientation");
+  DeckSizeComponent = ReadServiceLink<IDeckSizeManager>(fields, "deckSize");
+  DeckSpacesContainer = ReadDeckSpaces(fields, "spaces");
+  DraggableColor = fields.Color("draggableColor", DraggableColor);
+  NondraggableColor = fields.Color("nondraggableColor", NondraggableColor);
+  auto own = [this](const std::vector<Ref<Deck>>& piles) {
+    for (const Ref<Deck>& pile : piles) pile->CardLogicComponent = this;
+  };
+  own(AceDeckArray);
+  own(BottomDeckArray);
+  if (WasteDeck) WasteDeck->CardLogicComponent = this;
+  if (PackDeck) PackDeck->CardLogicComponent = this;
+}
 
 void CardLogic::InitCardLogic() {
   InitCardNodes();

@@ -22,6 +22,10 @@
 #include "platform/core/result.h"
 #include "platform/core/routine.h"
 
+namespace Platform {
+class LayoutFields;
+}
+
 namespace Tessary::Controller {
 
 class Card;
@@ -130,6 +134,14 @@ class CardLogic : public Platform::Behaviour {
   void OnDisable() override;
 
  protected:
+  // The table's parts from a variant's layout fields: "cards",
+  // "foundations", "columns" (lists of paths), "waste", "stock",
+  // "gameManager", "hintManager", "autoComplete", "undoPerformer",
+  // "orientation", "deckSize" (paths), "spaces" (the spacing records),
+  // "draggableColor", "nondraggableColor". Every pile named gets this
+  // rules object.
+  void ReadTableFields(const Platform::LayoutFields& fields);
+
   IHintManager& Hints() const { return HintManagerComponent.Use(); }
   IUndoPerformer& Undo() const { return UndoPerformerComponent.Use(); }
 

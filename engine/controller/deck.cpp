@@ -72,8 +72,12 @@ bool Deck::OverlapWithCard(Card& card) {
   if (IndexOf(card) >= 0) return false;
   const CardLogic* logic = CardLogicComponent.Get();
   if (logic == nullptr) return false;
-  const float width = logic->DeckWidth();
-  const float height = logic->DeckHeight();
+  // The card size is in canvas units and positions are in world units
+  // (screen pixels): the canvas scale factor converts, so a drop lands on
+  // the same pile at any window size.
+  const float scale = logic->DeckSizeComponent->GetOrientationScaleFactor();
+  const float width = logic->DeckWidth() * scale;
+  const float height = logic->DeckHeight() * scale;
   const Platform::Vector2 pivot = transform().pivot();
   const Card* top = GetTopCard();
   const Platform::Vector3 reference = top != nullptr ? top->transform().position() : transform().position();

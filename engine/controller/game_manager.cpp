@@ -5,6 +5,7 @@
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/table_hall.h"
+#include "engine/controller/table_layout_fields.h"
 #include "framework/uni_event.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -65,6 +66,18 @@ void GameManager::SetWinIcons(Platform::SceneObject* score, Platform::SceneObjec
   _winLayerScoreIcon = score;
   _winLayerTimeIcon = time;
   _winTotalIcon = total;
+}
+
+void GameManager::ReadTableFields(const Platform::LayoutFields& fields) {
+  if (CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic")) SetCardLogic(*logic);
+  SetUndoPerformer(ReadServiceLink<IUndoPerformer>(fields, "undoPerformer"));
+  SetAutoComplete(ReadServiceLink<IAutoCompleteManager>(fields, "autoComplete"));
+  SetOrientationManager(ReadServiceLink<IOrientationManager>(fields, "orientation"));
+  SetLayers(fields.Object("cardLayer"), fields.Object("winLayer"));
+  SetTableLabels(fields.ComponentAt<Platform::Text>("timeLabel"), fields.ComponentAt<Platform::Text>("scoreLabel"));
+  SetWinLabels(fields.ComponentAt<Platform::Text>("timeWinLabel"), fields.ComponentAt<Platform::Text>("scoreWinLabel"),
+               fields.ComponentAt<Platform::Text>("totalScoreLabel"));
+  SetWinIcons(fields.Object("winScoreIcon"), fields.Object("winTimeIcon"), fields.Object("winTotalIcon"));
 }
 
 void GameManager::Awake() {

@@ -24,6 +24,10 @@
 #include "platform/core/routine.h"
 #include "platform/ui/text.h"
 
+namespace Platform {
+class LayoutFields;
+}
+
 namespace Tessary::Controller {
 
 class CardLogic;
@@ -111,6 +115,13 @@ class GameManager : public Platform::Behaviour {
   void SetWinIcons(Platform::SceneObject* score, Platform::SceneObject* time, Platform::SceneObject* total);
 
  protected:
+  // The table's parts from a variant's layout fields: "cardLogic",
+  // "undoPerformer", "autoComplete", "orientation", "cardLayer",
+  // "winLayer" (paths), "timeLabel", "scoreLabel", "timeWinLabel",
+  // "scoreWinLabel", "totalScoreLabel" (objects with a Text), and
+  // "winScoreIcon", "winTimeIcon", "winTotalIcon".
+  void ReadTableFields(const Platform::LayoutFields& fields);
+
   // Score, time bonus and total on the end window, counted up; returns the total.
   int PlayWinLayerAnimation();
 

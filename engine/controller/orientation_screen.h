@@ -1,7 +1,10 @@
 #pragma once
 // The screen orientations a table lays itself out for.
 
+#include <array>
 #include <cstdint>
+
+#include "engine/controller/enum_utils.h"
 
 namespace Tessary::Controller {
 
@@ -15,6 +18,23 @@ enum class OrientationScreen : std::int32_t {
 enum class OrientationType : std::int32_t {
   Portrait = 0,
   Landscape = 1,
+};
+
+template <>
+struct EnumValues<OrientationScreen> {
+  static constexpr std::array values{OrientationScreen::Portrait, OrientationScreen::Landscape};
+};
+
+template <>
+struct EnumValues<OrientationType> {
+  static constexpr std::array values{OrientationType::Portrait, OrientationType::Landscape};
+};
+
+// The device's screen orientations a table sets and reports.
+enum class DeviceScreenOrientation : std::int32_t {
+  Portrait = 1,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
 };
 
 }  // namespace Tessary::Controller

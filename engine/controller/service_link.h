@@ -23,6 +23,9 @@ class ServiceLink {
     requires std::is_base_of_v<Platform::Object, T> && std::is_base_of_v<I, T>
   ServiceLink(T& implementation)  // NOLINT: implicit by design
       : _owner(static_cast<Platform::Object*>(&implementation)), _service(&implementation) {}
+  // An implementation known only as an object that implements I (a
+  // component found on a layout object).
+  ServiceLink(Platform::Object& owner, I& implementation) : _owner(&owner), _service(&implementation) {}
 
   // The linked implementation, or null when none is set or it is gone.
   I* Get() const { return _service != nullptr && _owner ? _service : nullptr; }

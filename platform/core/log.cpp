@@ -1,13 +1,19 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <atomic>
+#include <mutex>
 #include <set>
 
 namespace Platform {
 namespace {
 
+// The server logs from its worker threads, so writing a line, swapping the
+// sink and the switches are serialised; the level is read without the lock
+// (a stale read only lets one line more or less through).
 struct LogState {
-  LogLevel level = LogLevel::Info;
+  std::recursive_mutex mutex;
+  std::atomic<LogLevel> level = LogLevel::Info;
   Log::Sink sink;
   std::set<std::string, std::less<>> switches;
 };
@@ -33,6 +39,7 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
   LogState& state = State();
   if (!Enabled(level)) return;
+  std::lock_guard lock(state.mutex);
   if (state.sink) {
     state.sink(LogRecord{level, std::string(tag), std::string(text)});
     return;
@@ -56,12 +63,14 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+  std::lock_guard lock(State().mutex);
   Sink previous = std::move(State().sink);
   State().sink = std::move(sink);
   return previous;
 }
 
 void Log::SetSwitch(std::string_view name, bool on) {
+  std::lock_guard lock(State().mutex);
   auto& switches = State().switches;
   if (on) {
     switches.emplace(name);
@@ -70,7 +79,10 @@ void Log::SetSwitch(std::string_view name, bool on) {
   }
 }
 
-bool Log::Switch(std::string_view name) { return State().switches.contains(name); }
+bool Log::Switch(std::string_view name) {
+  std::lock_guard lock(State().mutex);
+  return State().switches.contains(name);
+}
 
 ScopedLogCapture::ScopedLogCapture() : _previousLevel(Log::Level()) {
   Log::SetLevel(LogLevel::Debug);

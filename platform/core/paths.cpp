@@ -65,7 +65,10 @@ fs::path DefaultContentPath() {
 fs::path Paths::FindContentFolder(const fs::path& start) {
   std::error_code error;
   for (fs::path folder = start;; folder = folder.parent_path()) {
-    if (fs::is_directory(folder / "content", error)) return folder / "content";
+    // build/<preset>/content is where CMake builds the content generators,
+    // not shipped content: the search goes on above it.
+    const fs::path candidate = folder / "content";
+    if (fs::is_directory(candidate, error) && !fs::exists(candidate / "CMakeFiles", error)) return candidate;
     if (folder == folder.parent_path()) break;
   }
   // Nothing found: a path that names where content was looked for, so a

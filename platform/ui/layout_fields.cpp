@@ -62,6 +62,22 @@ SceneObject* LayoutFields::Object(std::string_view name) const {
   return ResolveObject(name, path);
 }
 
+std::vector<SceneObject*> LayoutFields::Objects(std::string_view name) const {
+  std::vector<SceneObject*> out;
+  for (const ContentValue& item : _fields.List(name, /*required=*/false)) {
+    std::string path;
+    if (!ReadValue(_fields.Reader(), item, path)) return {};
+    const LayoutNode* target = ResolveLayoutPath(_build.root(), _node, path);
+    SceneObject* object = target != nullptr ? _build.ObjectFor(target) : nullptr;
+    if (object == nullptr) {
+      _fields.Reader().Fail(item.pointer, "object \"" + path + "\" does not exist");
+      return {};
+    }
+    out.push_back(object);
+  }
+  return out;
+}
+
 SpritePtr LayoutFields::Sprite(std::string_view name) const {
   std::string reference;
   if (!_fields.Has(name) || !_fields.Optional(name, reference)) return nullptr;

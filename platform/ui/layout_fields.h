@@ -37,6 +37,9 @@ class LayoutFields {
 
   // The object a path field names; null when absent.
   SceneObject* Object(std::string_view name) const;
+  // The objects of a list of paths, in order; empty when absent (or when
+  // one is missing, which fails the layout).
+  std::vector<SceneObject*> Objects(std::string_view name) const;
   // The object's component of type T; null when absent, a failure when the
   // object lacks one.
   template <typename T>

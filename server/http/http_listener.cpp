@@ -12,6 +12,48 @@ HttpListener::HttpListener() : _server(std::make_unique<httplib::Server>()) {
 
 HttpListener::~HttpListener() { Stop(); }
 
+namespace {
+
+// A POST whose body is longer than the limit, or of no stated length.
+bool BodyOverLimit(const httplib::Request& request, std::size_t limit) {
+  if (request.method != "POST") return false;
+  if (request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) return true;
+  return request.has_header("Content-Length") && request.get_header_value<std::uint64_t>("Content-Length") > limit;
+}
+
+}  // namespace
+
+void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer) {
+  _maxBodyBytes = maxBodyBytes;
+  _refusal = std::move(writer);
+  _server->set_payload_max_length(maxBodyBytes);
+  // A client that asks before it sends ("Expect: 100-continue", as curl does
+  // for large bodies) is refused before the body leaves it; the answer's
+  // body is written by the error handler below.
+  _server->set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (!BodyOverLimit(request, _maxBodyBytes)) return 100;
+    response.status = 413;
+    return 413;
+  });
+  // Runs after the headers and before the body is read. The client is asked
+  // to close: what it has sent of the body is never read.
+  _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (!BodyOverLimit(request, _maxBodyBytes)) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 413;
+    response.set_header("Connection", "close");
+    _refusal(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    if (response.status != 400 && response.status != 413) return httplib::Server::HandlerResponse::Unhandled;
+    if (response.status == 400) response.status = 422;
+    _refusal(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  _server->set_error_handler(onError);
+}
+
 Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
   if (!_installed) {
     _router.Install(*_server);

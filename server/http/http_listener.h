@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +23,16 @@ class HttpListener {
   HttpListener& operator=(const HttpListener&) = delete;
 
   Router& router() { return _router; }
+
+  // Writes the body of an answer the listener gives on its own: `status` is
+  // 413 for a body over the limit, 422 for a request httplib could not read.
+  using RefusalWriter = std::function<void(const httplib::Request&, httplib::Response&)>;
+  // POST bodies longer than `maxBodyBytes`, or of no stated length, are
+  // refused with 413 before any of the body is read, and the connection is
+  // closed so the unread bytes go with it. httplib's own "400 Bad Request"
+  // (a request it could not parse) goes out as 422 instead: peers read a 400
+  // as a verdict on the player's account. Call before Bind.
+  void SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer);
 
   // Port 0 picks a free port. Returns the port bound.
   Platform::Result<int> Bind(const std::string& host, int port);
@@ -42,6 +54,8 @@ class HttpListener {
   std::string _host;
   int _port = 0;
   bool _installed = false;
+  std::size_t _maxBodyBytes = 0;
+  RefusalWriter _refusal;
 };
 
 }  // namespace Server

@@ -65,6 +65,15 @@ class ServerProcess {
   const std::string& line() const { return _line; }
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
+  // SIGKILL: the process ends at once, nothing flushed or closed.
+  void Kill() {
+    if (_pid <= 0) return;
+    ::kill(_pid, SIGKILL);
+    ::waitpid(_pid, nullptr, 0);
+    _pid = -1;
+    _status = -1;
+  }
+
   // SIGTERM, then the exit status (-1 if it did not exit normally).
   int Stop() {
     if (_pid <= 0) return _status;

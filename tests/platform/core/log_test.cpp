@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "platform/core/result.h"
 
 namespace Platform {
@@ -17,6 +20,18 @@ TEST(LogTest, CaptureSeesLinesAtOrAboveTheLevel) {
   EXPECT_EQ(capture.Records()[0].text, "value 42 done");
   EXPECT_EQ(capture.Records()[1].level, LogLevel::Error);
   EXPECT_FALSE(capture.Contains("hidden"));
+}
+
+TEST(LogTest, LinesFromManyThreadsAllArrive) {
+  ScopedLogCapture capture;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) Log::Info("Worker", t, ":", i);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(capture.Records().size(), 8u * 500u);
 }
 
 TEST(LogTest, SwitchesAreOffUntilSet) {

@@ -103,6 +103,9 @@ TEST_F(PathsTest, ContentFolderIsSetThenFromTheEnvironmentThenFound) {
   fs::create_directories(repo / "content" / "app");
   fs::create_directories(repo / "build" / "release" / "bin");
   EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "content");
+  // The build tree's own content folder (where CMake builds the generators) is not content.
+  fs::create_directories(repo / "build" / "release" / "content" / "CMakeFiles");
+  EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "content");
   // An installed copy beside the executable wins over one further up.
   fs::create_directories(repo / "build" / "release" / "bin" / "content");
   EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "build/release/bin/content");

@@ -1,0 +1,128 @@
+// fennic-demo: the platform on show, in a window or headless.
+//   fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]
+// The cards scene (the default) is a layout file with a table, a fanned hand
+// from each card-face set, a card turning over, wrapped text and a button.
+// The panels scene opens, stacks and closes panels on the four layers and
+// answers a message box; headless, a tour taps through it.
+// Headless, it stops after N frames (default 60, the tour's length for the
+// panels scene) on the virtual clock, so the screenshot of its last frame is
+// the same on every run.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "demo_behaviours.h"
+#include "panels_scene.h"
+#include "platform/core/engine.h"
+#include "platform/sdl/display.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/ui/layout_file.h"
+#include "platform/ui/ui_assets.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long frames = 0;  // 0: until the window closes (headless: 60)
+  std::string screenshot;
+  bool panels = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames" && i + 1 < argc) {
+      char* end = nullptr;
+      options.frames = std::strtol(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || options.frames <= 0) return false;
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshot = argv[++i];
+    } else if (arg == "--scene" && i + 1 < argc) {
+      const std::string_view scene = argv[++i];
+      if (scene != "cards" && scene != "panels") return false;
+      options.panels = scene == "panels";
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  return std::filesystem::canonical("/proc/self/exe", error).parent_path();
+}
+
+// What the build drew and synthesised: build/<preset>/generated-content,
+// beside the folder of the executable (build/<preset>/bin).
+std::filesystem::path GeneratedContent() { return ExecutableFolder().parent_path() / "generated-content"; }
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "fennic-demo: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n");
+    return 2;
+  }
+  if (options.headless && options.frames == 0) options.frames = options.panels ? Demo::PanelsScene::TourFrames : 60;
+
+  Platform::UiAssets assets;
+  for (const char* kind : {"sprites", "sounds"}) {
+    if (auto loaded = assets.LoadFolder((GeneratedContent() / kind).string()); !loaded) return Fail(loaded.message());
+  }
+  Demo::RegisterDemoBehaviours(assets);
+  // The build puts the cards layout (content/fennic-demo/demo.layout.json) next to the program.
+  Platform::LayoutFilePtr layout;
+  if (!options.panels) {
+    auto loaded = Platform::LayoutFile::LoadFile((ExecutableFolder() / "fennic-demo.layout.json").string(), assets);
+    if (!loaded) return Fail(loaded.error());
+    layout = *loaded;
+  }
+
+  Platform::DisplayOptions displayOptions;
+  displayOptions.kind = options.headless ? Platform::DisplayKind::Headless : Platform::DisplayKind::Window;
+  displayOptions.title = "Fennic demo";
+  auto display = Platform::Display::Create(displayOptions);
+  if (!display) return Fail(display.error());
+  // Sound in the window only; a headless run has nobody listening.
+  std::optional<Platform::AudioOutput> audio;
+  if (!options.headless) audio.emplace();
+
+  std::unique_ptr<Platform::FrameClock> clock;
+  if (options.headless) {
+    clock = std::make_unique<Platform::VirtualClock>();
+  } else {
+    clock = std::make_unique<Platform::RealClock>();
+  }
+  Platform::Engine engine(std::move(clock));
+  (*display)->Attach(engine);
+  std::unique_ptr<Demo::PanelsScene> panels;
+  if (options.panels) {
+    auto built = Demo::PanelsScene::Build(engine, assets, /*tour=*/options.headless);
+    if (!built) return Fail(built.error());
+    panels = std::move(*built);
+  } else if (auto built = layout->Instantiate(); !built) {
+    return Fail(built.error());
+  }
+  engine.Run(options.frames);
+
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    if (auto saved = (*display)->SaveScreenshot(options.screenshot); !saved) status = Fail(saved.message());
+  }
+  panels.reset();
+  (*display)->Detach();
+  return status;
+}

@@ -1,0 +1,123 @@
+// fennic-table: plays one solitaire table without the hall. A deal comes
+// from a file or from the pinned generator's seed; the table then plays a
+// moves file, or the bot plays it, and the report goes to standard output.
+// See CONTRACTS' fennic-table for the flags, the moves file and the report.
+// Exit status 0; 2 for a bad command line, a refused deal or a malformed
+// moves file; 1 when the table cannot be built.
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/pinned_deal.h"
+#include "platform/core/player_prefs.h"
+#include "table_options.h"
+#include "variants/klondike/klondike_runner_variant.h"
+#include "variants/runner/table_commands.h"
+#include "variants/runner/table_session.h"
+
+namespace {
+
+constexpr int kExitRefused = 2;
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "fennic-table: %s\n", message.c_str());
+  return kExitRefused;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return true;
+}
+
+// White-space separated card numbers; the table checks that they make a deal.
+Platform::Result<std::vector<int>> ReadDeal(const std::string& path) {
+  std::string text;
+  if (!ReadFile(path, text)) return Platform::Result<std::vector<int>>::Fail("cannot read the deal file " + path);
+  std::istringstream words(text);
+  std::vector<int> deal;
+  std::string word;
+  while (words >> word) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size())
+      return Platform::Result<std::vector<int>>::Fail("deal file " + path + ": \"" + word + "\" is not a card number");
+    deal.push_back(number);
+  }
+  return deal;
+}
+
+void PrintSummary(const Tessary::Runner::TableSession& session) {
+  const Tessary::Controller::GameManager& manager = *session.table().manager;
+  std::printf("%s: %s, score %d, %d steps, %d s left", std::string(session.variant().Name()).c_str(),
+              session.variant().IsWon(session.table()) ? "won" : (session.MatchEnded() ? "ended" : "in play"),
+              manager.ScoreCount(), manager.StepCount(), manager.TimeCount());
+  if (session.MatchEnded()) std::printf(", total %d", manager.LastTotal());
+  std::printf("\n");
+  for (const Tessary::Runner::CommandError& error : session.errors())
+    std::printf("line %d: %s: %s\n", error.line, error.command.c_str(), error.error.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Platform::Result<FennicTable::Options> parsed = FennicTable::ParseOptions(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "fennic-table: %s\n%s", parsed.error().c_str(), FennicTable::kUsage);
+    return kExitRefused;
+  }
+  const FennicTable::Options& options = *parsed;
+  Tessary::Runner::RegisterKlondikeRunnerVariant();
+  const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
+  if (variant == nullptr)
+    return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +
+                  ")");
+
+  Tessary::Runner::SessionOptions session;
+  session.variant = options.variant;
+  session.rule = options.rule;
+  session.layoutId = options.layoutId;
+  session.instant = options.instant;
+  session.scorePerSecond = options.scorePerSecond;
+  if (options.seed) {
+    session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
+    session.gameId = static_cast<int>(*options.seed);
+  } else {
+    Platform::Result<std::vector<int>> deal = ReadDeal(options.dealFile);
+    if (!deal) return Refuse(deal.error());
+    session.deal = std::move(*deal);
+  }
+
+  std::vector<Tessary::Runner::TableCommand> moves;
+  if (!options.movesFile.empty()) {
+    std::string text;
+    if (!ReadFile(options.movesFile, text)) return Refuse("cannot read the moves file " + options.movesFile);
+    Platform::Result<std::vector<Tessary::Runner::TableCommand>> commands = Tessary::Runner::ParseMoves(text);
+    if (!commands) return Refuse("moves file " + options.movesFile + ": " + commands.error());
+    moves = std::move(*commands);
+  }
+
+  Tessary::Runner::TableSession table(session);
+  if (Platform::Status opened = table.Open(); !opened) {
+    std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
+    return opened.code() == Tessary::Runner::kRefusedDeal ? kExitRefused : 1;
+  }
+  table.RunMoves(moves);
+  if (options.bot) table.RunBot(options.think);
+
+  if (options.json)
+    std::cout << table.ReportJson(options.maxScore) << "\n";
+  else
+    PrintSummary(table);
+  Platform::PlayerPrefs::Close();
+  return 0;
+}

@@ -1,0 +1,40 @@
+// fennic-soundgen: synthesises the table's sounds as WAV files. Run by the build.
+//   fennic-soundgen --out DIR
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "content/generators/sound/table_sounds.h"
+#include "content/generators/sound/wav_file.h"
+
+int main(int argc, char** argv) {
+  std::string out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      out.clear();
+      break;
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: fennic-soundgen --out DIR\n");
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  if (error) {
+    std::fprintf(stderr, "fennic-soundgen: cannot create %s: %s\n", out.c_str(), error.message().c_str());
+    return 1;
+  }
+  for (const SoundGen::NamedSound& sound : SoundGen::TableSounds()) {
+    if (auto written = SoundGen::WriteWav(out + "/" + sound.name + ".wav", sound.samples); !written) {
+      std::fprintf(stderr, "fennic-soundgen: %s\n", written.message().c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

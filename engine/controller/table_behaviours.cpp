@@ -1,0 +1,26 @@
+#include "engine/controller/table_behaviours.h"
+
+#include "engine/controller/deck_size_manager.h"
+#include "engine/controller/hand_orientation_element.h"
+#include "engine/controller/orientation_manager.h"
+#include "engine/controller/orientation_objects.h"
+#include "engine/controller/table_button.h"
+#include "platform/ui/behaviour_registry.h"
+
+namespace Tessary::Controller {
+
+void RegisterTableBehaviours() {
+  TableButton::RegisterGameManagerActions();
+  Platform::RegisterBehaviourType<TableButton>("TableButton");
+  Platform::RegisterBehaviourType<HandOrientationElement>("HandOrientationElement");
+  Platform::RegisterBehaviourType<OrientationManager>("OrientationManager");
+  Platform::RegisterBehaviourType<DeckSizeManager>("DeckSizeManager");
+  Platform::RegisterBehaviourType<OrientationComponentActivator>("OrientationComponentActivator");
+  Platform::RegisterBehaviourType<OrientationObjectActivator>("OrientationObjectActivator");
+  Platform::RegisterBehaviourType<OrientationLayerScaler>("OrientationLayerScaler");
+  Platform::RegisterBehaviourType<OrientationObjectRectSetter>("OrientationObjectRectSetter");
+  Platform::RegisterBehaviourType<OrientationObjectScaler>("OrientationObjectScaler");
+  Platform::RegisterBehaviourType<OrientationTableLayoutGroup>("OrientationTableLayoutGroup");
+}
+
+}  // namespace Tessary::Controller

@@ -1,0 +1,77 @@
+#include "engine/controller/table_button.h"
+
+#include <map>
+
+#include "engine/controller/game_manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+
+namespace Tessary::Controller {
+
+namespace {
+
+std::map<std::string, TableButton::Action, std::less<>>& Actions() {
+  static std::map<std::string, TableButton::Action, std::less<>> actions;
+  return actions;
+}
+
+template <auto Method>
+void RegisterManagerAction(std::string name) {
+  TableButton::RegisterAction(std::move(name), [](Platform::SceneObject& target) {
+    GameManager* manager = target.GetComponent<GameManager>();
+    if (manager == nullptr) return false;
+    (manager->*Method)();
+    return true;
+  });
+}
+
+}  // namespace
+
+void TableButton::RegisterAction(std::string name, Action action) { Actions()[std::move(name)] = std::move(action); }
+
+bool TableButton::HasAction(std::string_view name) { return Actions().find(name) != Actions().end(); }
+
+void TableButton::RegisterGameManagerActions() {
+  RegisterManagerAction<&GameManager::BackToHall>("BackToHall");
+  RegisterManagerAction<&GameManager::ClickExit>("ClickExit");
+  RegisterManagerAction<&GameManager::ClickSettings>("ClickSettings");
+  RegisterManagerAction<&GameManager::OnClickSoundSwitch>("OnClickSoundSwitch");
+  RegisterManagerAction<&GameManager::OnClickAutoCompleteEnablingSwitch>("OnClickAutoCompleteEnablingSwitch");
+  RegisterManagerAction<&GameManager::OnClickHighlightDraggableSwitch>("OnClickHighlightDraggableSwitch");
+  RegisterManagerAction<&GameManager::OnClickOrientationSwitch>("OnClickOrientationSwitch");
+  RegisterManagerAction<&GameManager::OnClickOrientationStateSwitch>("OnClickOrientationStateSwitch");
+}
+
+void TableButton::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  if (Platform::SceneObject* target = fields.Object("target")) _target = target;
+  _action = fields.String("action");
+  if (!HasAction(_action)) fields.Fail("action", "\"" + _action + "\" is not a table action");
+}
+
+void TableButton::Awake() {
+  if (!_target) _target = &sceneObject();
+  Platform::Button* button = GetComponent<Platform::Button>();
+  if (button == nullptr) {
+    Platform::Log::Error("TableButton", "\"", sceneObject().Path(), "\" has no Button; its action never runs");
+    return;
+  }
+  Platform::Ref<TableButton> self(this);
+  _listener = button->onClick().AddListener([self] {
+    if (TableButton* pressed = self.Get()) pressed->Press();
+  });
+}
+
+void TableButton::OnDestroy() {
+  if (Platform::Button* button = GetComponent<Platform::Button>(); button != nullptr && _listener != 0)
+    button->onClick().RemoveListener(_listener);
+}
+
+void TableButton::Press() {
+  const auto found = Actions().find(_action);
+  Platform::SceneObject* target = _target.Get();
+  if (found == Actions().end() || target == nullptr) return;
+  if (!found->second(*target))
+    Platform::Log::Error("TableButton", "\"", target->Path(), "\" cannot run \"", _action, "\"");
+}
+
+}  // namespace Tessary::Controller

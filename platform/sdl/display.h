@@ -1,0 +1,60 @@
+#pragma once
+// Where frames go: a window on the desktop, a software surface in memory
+// (headless runs and screenshots, no video driver needed), or nowhere (tests
+// that draw nothing). A display is the engine's renderer; the drawing ones
+// also install the text measurer that uses the fonts they draw with, and any
+// of them writes its last frame to PNG.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/result.h"
+#include "platform/sdl/rgba_image.h"
+
+namespace Platform {
+
+enum class DisplayKind { Window, Headless, Null };
+
+struct DisplayOptions {
+  DisplayKind kind = DisplayKind::Window;
+  int width = 621;  // the default window is half the design size, portrait
+  int height = 1104;
+  std::string title = "Fennic";
+};
+
+class Display : public Renderer {
+ public:
+  // A window falls back to SDL's dummy video driver (with a log line) when no
+  // display can be opened, so it runs on machines without one.
+  static Result<std::unique_ptr<Display>> Create(const DisplayOptions& options);
+
+  ~Display() override;
+
+  virtual DisplayKind kind() const = 0;
+  // The drawing surface in pixels.
+  virtual Vector2 size() const = 0;
+
+  // Draws for `engine` from now on and gives its scene the surface size. A
+  // window also feeds the engine its events: mouse as touch, keys and typed
+  // text, pause and focus, resizes and quit.
+  void Attach(Engine& engine);
+  void Detach();
+
+  // The pixels of the last frame drawn.
+  virtual Result<RgbaImage> CaptureLastFrame() = 0;
+  Status SaveScreenshot(const std::string& path);
+
+ protected:
+  Display() = default;
+  // The engine drawing here, or null.
+  Engine* attached() const { return _engine; }
+  // The drawing displays measure text with the fonts they draw with.
+  void InstallTextMeasurer();
+
+ private:
+  Engine* _engine = nullptr;
+  bool _installedMeasurer = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+// Lines of text rendered once (white, so any colour is a colour mod) and
+// reused while they keep being drawn; a line not drawn for a while (a clock's
+// old reading) is freed.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace Platform::Internal {
+
+struct TextLine {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+class TextCache {
+ public:
+  explicit TextCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Null texture for an empty line or a missing font.
+  TextLine Get(std::string_view face, int pixelSize, std::string_view line);
+  // Frees lines not used in the last `kKeepFrames` frames.
+  void EndFrame();
+
+  static constexpr std::uint64_t kKeepFrames = 90;
+
+ private:
+  struct Entry {
+    TextLine line;
+    std::uint64_t lastUsed = 0;
+  };
+  using Key = std::tuple<std::string, int, std::string>;
+
+  SDL_Renderer* _renderer;
+  std::map<Key, Entry, std::less<>> _entries;
+  std::uint64_t _frame = 0;
+};
+
+}  // namespace Platform::Internal

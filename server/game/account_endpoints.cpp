@@ -1,0 +1,214 @@
+#include "server/game/account_endpoints.h"
+
+#include <cctype>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "protocol/messages/account_records.h"
+#include "protocol/messages/request_bodies.h"
+#include "server/accounts/password_hash.h"
+#include "server/balances/balance_book.h"
+#include "server/game/payload_records.h"
+
+namespace Server {
+
+namespace {
+
+using GameMessage::TextOf;
+
+constexpr std::size_t kLongestEmail = 254;
+constexpr std::size_t kShortestPassword = 6;
+// Hashing cost grows with the length; no person types more.
+constexpr std::size_t kLongestPassword = 64;
+constexpr std::size_t kLongestDeviceId = 128;
+constexpr std::size_t kLongestName = 64;
+constexpr std::size_t kLongestAvatar = 1024;
+
+GameAnswer Malformed(const std::string& why) { return GameAnswer::Refuse(ResultCode::BadRequest, why); }
+
+GameAnswer WrongPassword() {
+  return GameAnswer::Refuse(ResultCode::WrongPassword, "The email or password is incorrect.");
+}
+
+GameAnswer Blocked() {
+  return GameAnswer::Refuse(ResultCode::UserBlocked, "This account has been blocked. Please contact us.");
+}
+
+GameAnswer AccountAnswer(const GameRequest& request, const Account& account, std::string_view token) {
+  return GameAnswer::Of(UserDataOf(account, token, TextOf(request.common.appId)));
+}
+
+// The device of a login: the body's own id, else the common parameters'.
+std::string_view DeviceOf(const GameRequest& request, const GameMessage::MSGLoginBody& body) {
+  const std::string_view device = TextOf(body.deviceId);
+  return device.empty() ? TextOf(request.common.deviceId) : device;
+}
+
+GameResult Login(GameContext& context, const GameRequest& request, const GameMessage::MSGLoginBody& body) {
+  const std::string email = NormalizeEmail(TextOf(body.email));
+  if (email.empty()) {
+    // A device login never reaches an account with an e-mail bound: that
+    // one needs its password, so the device gets (or keeps) a guest.
+    const std::string_view device = DeviceOf(request, body);
+    if (device.empty()) return Malformed("A device id or an email is needed to sign in.");
+    if (device.size() > kLongestDeviceId) return Malformed("The device id is too long.");
+    auto signedIn = context.accounts.SignInGuest(device, request.nowMs);
+    if (!signedIn) return signedIn.status();
+    if (context.IsBlockedUser(signedIn->account.uid)) return Blocked();
+    return AccountAnswer(request, signedIn->account, signedIn->accessToken);
+  }
+  const std::string_view password = TextOf(body.pwd);
+  if (password.size() > kLongestPassword) return WrongPassword();
+  auto found = context.accounts.FindByEmail(email);
+  if (!found) return found.status();
+  if (!*found) {
+    // As slow as a wrong password, so the answer's timing does not tell
+    // which addresses have accounts.
+    PasswordHash::Waste(password, context.settings.PasswordHashIterations);
+    return WrongPassword();
+  }
+  if (!PasswordHash::Verify(password, (*found)->passwordHash)) return WrongPassword();
+  if (context.IsBlockedUser((*found)->account.uid)) return Blocked();
+  auto signedIn = context.accounts.SignIn((*found)->account.uid, request.nowMs);
+  if (!signedIn) return signedIn.status();
+  return AccountAnswer(request, signedIn->account, signedIn->accessToken);
+}
+
+GameResult Register(GameContext& context, const GameRequest& request, const GameMessage::MSGLoginBody& body) {
+  const std::string email = NormalizeEmail(TextOf(body.email));
+  const std::string_view password = TextOf(body.pwd);
+  if (!IsEmail(email)) return Malformed("Email format is not correct!");
+  if (password.size() < kShortestPassword || password.size() > kLongestPassword)
+    return Malformed("Set a password of 6 to 64 characters.");
+  const GameAnswer taken = GameAnswer::Refuse(ResultCode::RuleRefused, "This email is already registered.");
+  // Checked before the slow hash; the write below checks again.
+  auto existing = context.accounts.FindByEmail(email);
+  if (!existing) return existing.status();
+  if (*existing) return taken;
+  auto hash = PasswordHash::Make(password, context.settings.PasswordHashIterations);
+  if (!hash) return hash.status();
+
+  // A signed-in guest binds the address to its own account.
+  auto check = context.accounts.CheckToken(request.common.uid, request.accessToken(), request.nowMs);
+  if (!check) return check.status();
+  if (*check == TokenCheck::Valid) {
+    if (context.IsBlockedUser(request.common.uid)) return Blocked();
+    auto bound = context.accounts.BindEmail(request.common.uid, email, *hash);
+    if (!bound) return bound.status();
+    switch (*bound) {
+      case AccountStore::BindOutcome::EmailTaken:
+        return taken;
+      case AccountStore::BindOutcome::AlreadyHasEmail:
+        return GameAnswer::Refuse(ResultCode::RuleRefused, "This account already has an email.");
+      case AccountStore::BindOutcome::Bound: {
+        auto account = context.accounts.Find(request.common.uid);
+        if (!account) return account.status();
+        if (*account) return AccountAnswer(request, **account, request.accessToken());
+        break;  // deleted meanwhile: a new account below
+      }
+      case AccountStore::BindOutcome::NoAccount:
+        break;
+    }
+  }
+  auto created = context.accounts.CreateWithEmail(DeviceOf(request, body), email, *hash, request.nowMs);
+  if (!created) return created.status();
+  if (!*created) return taken;
+  return AccountAnswer(request, (*created)->account, (*created)->accessToken);
+}
+
+GameResult FindPassword(GameContext& context, const GameRequest& request, const GameMessage::MSGLoginBody& body) {
+  const std::string_view email = TextOf(body.email);
+  if (!IsEmail(email)) return Malformed("Email format is not correct!");
+  if (auto kept = context.inbox.PasswordReset(email, request.nowMs); !kept) return kept;
+  // The same answer whether or not the address has an account.
+  Platform::Log::Info("[FennicServer]", "a password reset was asked for; this server sends no mail");
+  return GameAnswer::Ok();
+}
+
+GameResult Edit(GameContext& context, const GameRequest& request, const GameMessage::MSGProfileEditBody& body) {
+  const std::string_view name = TextOf(body.name);
+  const std::string_view avatar = TextOf(body.avatar);
+  if (name.size() > kLongestName) return Malformed("The name is too long.");
+  if (avatar.size() > kLongestAvatar) return Malformed("The avatar is too long.");
+  if (body.frameId < 0) return Malformed("frameId cannot be negative.");
+  auto edited = context.accounts.Edit(request.uid(), name, avatar, body.frameId);
+  if (!edited) return edited.status();
+  if (!*edited) return Platform::Status::Fail("the signed-in account is gone");
+  return AccountAnswer(request, **edited, request.accessToken());
+}
+
+GameResult Balance(GameContext& context, const GameRequest& request) {
+  auto balances =
+      context.database.Read([&](Connection& connection) { return BalanceBook::Read(connection, request.uid()); });
+  if (!balances) return balances.status();
+  return GameAnswer::Of(GameMessage::MSGBalanceData{UnitsOf(*balances)});
+}
+
+GameResult DeleteAccount(GameContext& context, const GameRequest& request) {
+  if (auto deleted = context.accounts.Delete(request.uid()); !deleted) return deleted;
+  Platform::Log::Info("[FennicServer]", "account ", request.uid(), " deleted at its own request");
+  return GameAnswer::Ok();
+}
+
+}  // namespace
+
+bool IsEmail(std::string_view text) {
+  // The client's pattern, ^\s*([A-Za-z0-9_-]+(\.\w+)*@(\w+\.)+\w{2,5})\s*$, by hand.
+  if (text.empty() || text.size() > kLongestEmail) return false;
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return false;
+  const auto split = [](std::string_view part) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+      const auto dot = part.find('.', start);
+      pieces.push_back(part.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+      if (dot == std::string_view::npos) return pieces;
+      start = dot + 1;
+    }
+  };
+  const auto word = [](std::string_view piece, bool hyphen) {
+    if (piece.empty()) return false;
+    for (char c : piece) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && !(hyphen && c == '-')) return false;
+    }
+    return true;
+  };
+  const auto local = split(text.substr(0, at));
+  const auto domain = split(text.substr(at + 1));
+  if (!word(local.front(), /*hyphen=*/true)) return false;
+  for (std::size_t i = 1; i < local.size(); ++i) {
+    if (!word(local[i], false)) return false;
+  }
+  if (domain.size() < 2) return false;
+  for (const auto piece : domain) {
+    if (!word(piece, false)) return false;
+  }
+  return domain.back().size() >= 2 && domain.back().size() <= 5;
+}
+
+void AddAccountEndpoints(GameRoutes& routes, GameContext& context) {
+  using GameMessage::MSGLoginBody;
+  routes.Add(EndpointPath("LOGIN_POST_URL"), Access::Open, [&context](const GameRequest& request) {
+    return WithBody<MSGLoginBody>(request, [&](const MSGLoginBody& body) { return Login(context, request, body); });
+  });
+  routes.Add(EndpointPath("REGISTER_POST_URL"), Access::Open, [&context](const GameRequest& request) {
+    return WithBody<MSGLoginBody>(request, [&](const MSGLoginBody& body) { return Register(context, request, body); });
+  });
+  routes.Add(EndpointPath("FORGOT_PASSWARD_POST_URL"), Access::Open, [&context](const GameRequest& request) {
+    return WithBody<MSGLoginBody>(request,
+                                  [&](const MSGLoginBody& body) { return FindPassword(context, request, body); });
+  });
+  routes.Add(EndpointPath("ACCOUNT_MODIFY_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) {
+    return WithBody<GameMessage::MSGProfileEditBody>(
+        request, [&](const GameMessage::MSGProfileEditBody& body) { return Edit(context, request, body); });
+  });
+  routes.Add(EndpointPath("ACCOUNT_BALANCE_GET_POST_URL"), Access::SignedIn,
+             [&context](const GameRequest& request) { return Balance(context, request); });
+  routes.Add(EndpointPath("DELETE_ACCOUNT"), Access::SignedIn,
+             [&context](const GameRequest& request) { return DeleteAccount(context, request); });
+}
+
+}  // namespace Server

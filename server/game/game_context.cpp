@@ -1,0 +1,32 @@
+#include "server/game/game_context.h"
+
+#include <cctype>
+
+namespace Server {
+
+namespace {
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+}  // namespace
+
+GameContext::GameContext(Database& store, GameSettings gameSettings, GameCatalog seed, const ServerClock& serverClock)
+    : settings(std::move(gameSettings)),
+      catalog(std::move(seed)),
+      clock(serverClock),
+      database(store),
+      accounts(store, settings),
+      reports(store, settings),
+      records(store),
+      inbox(store),
+      _blockedUsers(settings.BlockedUserIds.begin(), settings.BlockedUserIds.end()) {
+  for (const std::string& country : settings.BlockedCountries) _blockedCountries.insert(Lower(country));
+}
+
+bool GameContext::IsBlockedCountry(std::string_view country) const {
+  return !_blockedCountries.empty() && _blockedCountries.contains(Lower(country));
+}
+
+}  // namespace Server

@@ -1,0 +1,45 @@
+#pragma once
+// What every game endpoint works with: the settings and seed data, the
+// clock, and the stores over the one database.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "server/accounts/account_store.h"
+#include "server/game/game_catalog.h"
+#include "server/game/user_records.h"
+#include "server/rewards/reward_reports.h"
+#include "server/settings/game_settings.h"
+#include "server/storage/database.h"
+#include "server/time/server_clock.h"
+#include "server/time/server_day.h"
+
+namespace Server {
+
+class GameContext {
+ public:
+  GameContext(Database& store, GameSettings gameSettings, GameCatalog seed, const ServerClock& serverClock);
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
+
+  bool IsBlockedUser(std::int64_t uid) const { return _blockedUsers.contains(uid); }
+  bool IsBlockedCountry(std::string_view country) const;
+  ServerDay Day(std::int64_t nowMs) const { return ServerDayAt(nowMs, settings.DayOffsetMinutes); }
+
+  const GameSettings settings;
+  const GameCatalog catalog;
+  const ServerClock& clock;
+  Database& database;
+  AccountStore accounts;
+  RewardReports reports;
+  UserRecords records;
+  PlayerInbox inbox;
+
+ private:
+  std::set<std::int64_t> _blockedUsers;
+  std::set<std::string, std::less<>> _blockedCountries;  // lower-cased
+};
+
+}  // namespace Server

@@ -1,0 +1,72 @@
+#include "server/game/game_server.h"
+
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "server/game/account_endpoints.h"
+#include "server/game/game_endpoints.h"
+#include "server/game/report_endpoints.h"
+#include "server/storage/game_schema.h"
+
+namespace Server {
+
+namespace {
+
+constexpr const char* kTag = "[FennicServer]";
+
+}  // namespace
+
+Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesystem::path& settingsFile) {
+  Options options;
+  std::filesystem::path file = settingsFile;
+  const std::filesystem::path shipped = Platform::Paths::ContentPath() / "server";
+  std::error_code error;
+  if (file.empty() && std::filesystem::is_regular_file(shipped / "settings.json", error))
+    file = shipped / "settings.json";
+  if (!file.empty()) {
+    auto settings = LoadGameSettings(file);
+    if (!settings) return settings.status();
+    options.settings = std::move(settings).value();
+  } else {
+    options.settings.GamesFile = (shipped / options.settings.GamesFile).string();
+  }
+  if (std::filesystem::is_regular_file(options.settings.GamesFile, error)) {
+    auto catalog = LoadGameCatalog(options.settings.GamesFile);
+    if (!catalog) return catalog.status();
+    options.catalog = std::move(catalog).value();
+  } else {
+    Platform::Log::Warning(kTag, "no game list at ", options.settings.GamesFile, "; the lobby is empty");
+  }
+  return options;
+}
+
+Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) {
+  std::unique_ptr<GameServer> server(new GameServer());
+  auto database = Database::Open(options.dataDir / kDatabaseFile);
+  if (!database) return database.status();
+  server->_database = std::move(database).value();
+  if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
+
+  if (options.settings.PublicKey.empty()) {
+    Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
+  }
+  const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
+  server->_context =
+      std::make_unique<GameContext>(*server->_database, std::move(options.settings), std::move(options.catalog), clock);
+  server->_routes = std::make_unique<GameRoutes>(*server->_context);
+  AddAccountEndpoints(*server->_routes, *server->_context);
+  AddGameEndpoints(*server->_routes, *server->_context);
+  AddReportEndpoints(*server->_routes, *server->_context);
+  return server;
+}
+
+void GameServer::Mount(HttpListener& listener) {
+  listener.SetRequestGuard(kMostBodyBytes,
+                           [routes = _routes.get()](const httplib::Request& request, httplib::Response& response) {
+                             routes->WriteRefusal(request, response);
+                           });
+  _routes->Mount(listener.router());
+}
+
+}  // namespace Server

@@ -1,0 +1,54 @@
+#pragma once
+// The game server: the database in the data folder (schema brought up to
+// date on open), the stores and the endpoints, mounted on the shared HTTP
+// listener next to the content server.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/result.h"
+#include "server/game/game_catalog.h"
+#include "server/game/game_context.h"
+#include "server/game/game_routes.h"
+#include "server/http/http_listener.h"
+#include "server/settings/game_settings.h"
+#include "server/storage/database.h"
+#include "server/time/server_clock.h"
+
+namespace Server {
+
+class GameServer {
+ public:
+  static constexpr std::size_t kMostBodyBytes = 1024 * 1024;
+  static constexpr const char* kDatabaseFile = "game.sqlite3";
+
+  struct Options {
+    std::filesystem::path dataDir;
+    GameSettings settings;
+    GameCatalog catalog;
+    const ServerClock* clock = nullptr;  // the system clock when unset
+  };
+
+  // The settings from `settingsFile` (or, when empty, the shipped
+  // content/server/settings.json when there is one) and the game list they
+  // name; a missing game list serves an empty one, with a warning.
+  static Platform::Result<Options> LoadOptions(const std::filesystem::path& settingsFile);
+
+  static Platform::Result<std::unique_ptr<GameServer>> Open(Options options);
+
+  // Adds the endpoints and the body limit; before the listener binds.
+  void Mount(HttpListener& listener);
+
+  GameContext& context() { return *_context; }
+
+ private:
+  GameServer() = default;
+
+  SystemServerClock _systemClock;
+  std::unique_ptr<Database> _database;
+  std::unique_ptr<GameContext> _context;
+  std::unique_ptr<GameRoutes> _routes;
+};
+
+}  // namespace Server

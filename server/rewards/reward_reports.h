@@ -1,0 +1,30 @@
+#pragma once
+// Reward reports: the rule of the report's type decides and pays, in one
+// write transaction with the record of the report. A report with an order id
+// is answered once: a resend with the same body gets the first answer again
+// (and pays nothing more); the same id with a different body is refused.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/result.h"
+#include "server/rewards/reward_rules.h"
+#include "server/settings/game_settings.h"
+#include "server/storage/database.h"
+
+namespace Server {
+
+class RewardReports {
+ public:
+  RewardReports(Database& database, const GameSettings& settings);
+
+  Platform::Result<ReportAnswer> Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,
+                                        std::int64_t nowMs);
+
+ private:
+  Database& _database;
+  std::map<std::string, std::unique_ptr<RewardRule>, std::less<>> _rules;
+};
+
+}  // namespace Server

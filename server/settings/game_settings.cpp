@@ -1,0 +1,56 @@
+#include "server/settings/game_settings.h"
+
+#include "platform/core/atomic_file.h"
+#include "server/rewards/reward_rules.h"
+
+namespace Server {
+
+namespace {
+
+Platform::Status Check(const GameSettings& settings, const std::string& name) {
+  auto fail = [&](const std::string& field, const std::string& why) {
+    return Platform::Status::Fail(name + ": field \"" + field + "\": " + why);
+  };
+  if (!settings.PublicKey.empty() || !settings.Iv.empty()) {
+    if (settings.PublicKey.size() != 16) return fail("PublicKey", "must be 16 characters");
+    if (settings.Iv.size() != 16) return fail("Iv", "must be 16 characters");
+  }
+  if (settings.TokenLifetimeSeconds < 1) return fail("TokenLifetimeSeconds", "must be at least 1");
+  if (settings.PasswordHashIterations < 1 || settings.PasswordHashIterations > 10'000'000)
+    return fail("PasswordHashIterations", "must be between 1 and 10000000");
+  if (settings.DayOffsetMinutes < -24 * 60 || settings.DayOffsetMinutes > 24 * 60)
+    return fail("DayOffsetMinutes", "must be within a day either way");
+  for (const UnitAmount& amount : settings.StartingBalances) {
+    if (amount.unit.empty() || amount.number < 0 || amount.number > INT32_MAX)
+      return fail("StartingBalances", "each needs a unit and a number from 0 to 2147483647");
+  }
+  for (const auto& [type, rule] : settings.RewardRules) {
+    if (!RewardRules::Known(type)) return fail("RewardRules", "no rule is known for type \"" + type + "\"");
+    if (rule.perDay < 1) return fail("RewardRules", "\"" + type + "\": perDay must be at least 1");
+    for (const UnitAmount& amount : rule.rewards) {
+      if (amount.unit.empty() || amount.number < 0 || amount.number > INT32_MAX)
+        return fail("RewardRules", "\"" + type + "\": each reward needs a unit and a number from 0 to 2147483647");
+    }
+  }
+  return Platform::Status::Ok();
+}
+
+}  // namespace
+
+Platform::Result<GameSettings> ParseGameSettings(std::string_view text, const std::string& name,
+                                                 const std::filesystem::path& folder) {
+  auto read = Platform::Json::Read<GameSettings>(text);
+  if (!read) return Platform::Status::Fail(name + ": " + read.error());
+  GameSettings settings = std::move(read).value();
+  if (auto checked = Check(settings, name); !checked) return checked;
+  if (!settings.GamesFile.empty()) settings.GamesFile = (folder / settings.GamesFile).string();
+  return settings;
+}
+
+Platform::Result<GameSettings> LoadGameSettings(const std::filesystem::path& file) {
+  auto text = Platform::ReadWholeFile(file);
+  if (!text) return Platform::Status::Fail(file.string() + ": cannot read");
+  return ParseGameSettings(*text, file.string(), file.parent_path());
+}
+
+}  // namespace Server

@@ -1,0 +1,69 @@
+#pragma once
+// What the game endpoints read from fennic-server's settings file
+// (content/server/settings.json): the message key and vector, token
+// lifetime, password hash cost, the blocked user ids and countries, the
+// server day's offset, starting balances and the reward rules. Fields the
+// file leaves out keep the defaults below; a field of the wrong type or out
+// of range stops the start with a message naming it.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/json/json_record.h"
+#include "platform/core/result.h"
+
+namespace Server {
+
+// One amount of one unit, as the settings write it.
+struct UnitAmount {
+  std::string unit;
+  std::int64_t number = 0;
+  FENNIC_JSON_FIELDS(unit, number)
+  bool operator==(const UnitAmount&) const = default;
+};
+
+// A reward rule's parameters. Which fields a rule reads is the rule's own
+// (see server/rewards/reward_rules.h).
+struct RewardRuleSettings {
+  std::int32_t perDay = 1;          // claims per server day
+  std::vector<UnitAmount> rewards;  // what one claim pays
+  FENNIC_JSON_FIELDS(perDay, rewards)
+};
+
+struct GameSettings {
+  // The message cipher's key and vector, 16 characters each.
+  // Without them the encrypted mode answers every request as undecryptable.
+  std::string PublicKey;
+  std::string Iv;
+  std::int64_t TokenLifetimeSeconds = 30LL * 24 * 60 * 60;
+  std::int64_t PasswordHashIterations = 600000;
+  std::vector<std::int64_t> BlockedUserIds;
+  // Compared with the request's `country` without regard to letter case.
+  std::vector<std::string> BlockedCountries;
+  // The server day is UTC moved by this many minutes.
+  std::int64_t DayOffsetMinutes = 0;
+  // What a new account starts with (credits in hundredths).
+  std::vector<UnitAmount> StartingBalances = {
+      {"credits", 0}, {"bonus_credits", 1000}, {"diamond", 30}, {"experience", 0}};
+  // Report types that are paid, by type. Only types with a rule in the
+  // server's code may appear.
+  std::map<std::string, RewardRuleSettings> RewardRules = {{"GiftAd", {1, {{"diamond", 10}}}}};
+  // The game list and hall switches; relative to the settings file's folder.
+  std::string GamesFile = "games.json";
+  // Handed to the client in the start-up payload as `domain`.
+  std::string Domain;
+  FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
+                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain)
+};
+
+// Reads and checks the settings. `GamesFile` comes back resolved against
+// the file's folder.
+Platform::Result<GameSettings> LoadGameSettings(const std::filesystem::path& file);
+// The same for text in memory; relative paths resolve against `folder`.
+Platform::Result<GameSettings> ParseGameSettings(std::string_view text, const std::string& name,
+                                                 const std::filesystem::path& folder);
+
+}  // namespace Server

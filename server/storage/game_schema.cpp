@@ -1,0 +1,99 @@
+#include "server/storage/game_schema.h"
+
+namespace Server {
+
+namespace {
+
+// Version 1: accounts with their tokens, balances and records; reward
+// reports with the daily claims their rules count; what players send in.
+//
+// - `email` is kept lower-cased and trimmed, so the UNIQUE index refuses a
+//   second account for the same address in any letter case.
+// - `tokens` keeps a SHA-256 of each access token, never the token.
+// - `balances.amount` is in the unit's own count (hundredths for credits)
+//   and can never go below zero.
+// - `reward_reports` remembers each (account, order id) with the request it
+//   came with and the answer it got, so a resend is answered the same.
+constexpr const char* kVersion1 = R"sql(
+CREATE TABLE accounts (
+  uid INTEGER PRIMARY KEY AUTOINCREMENT,
+  device_id TEXT NOT NULL,
+  email TEXT UNIQUE,
+  password_hash TEXT,
+  name TEXT NOT NULL,
+  avatar TEXT NOT NULL,
+  frame_id INTEGER NOT NULL,
+  created_ms INTEGER NOT NULL,
+  last_login_ms INTEGER NOT NULL
+);
+CREATE INDEX accounts_by_device ON accounts (device_id) WHERE email IS NULL;
+
+CREATE TABLE tokens (
+  token_hash BLOB PRIMARY KEY,
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  expires_ms INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX tokens_by_uid ON tokens (uid);
+
+CREATE TABLE balances (
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  unit TEXT NOT NULL,
+  amount INTEGER NOT NULL CHECK (amount >= 0),
+  PRIMARY KEY (uid, unit)
+) WITHOUT ROWID;
+
+CREATE TABLE user_records (
+  uid INTEGER PRIMARY KEY REFERENCES accounts (uid) ON DELETE CASCADE,
+  data TEXT NOT NULL,
+  updated_ms INTEGER NOT NULL
+);
+
+CREATE TABLE reward_reports (
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  order_id TEXT NOT NULL,
+  request TEXT NOT NULL,
+  answer TEXT NOT NULL,
+  created_ms INTEGER NOT NULL,
+  PRIMARY KEY (uid, order_id)
+) WITHOUT ROWID;
+
+CREATE TABLE daily_claims (
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  rule TEXT NOT NULL,
+  day TEXT NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (uid, rule, day)
+) WITHOUT ROWID;
+
+CREATE TABLE feedback (
+  id INTEGER PRIMARY KEY,
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  score REAL NOT NULL,
+  created_ms INTEGER NOT NULL
+);
+
+CREATE TABLE password_resets (
+  id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL,
+  uid INTEGER REFERENCES accounts (uid) ON DELETE SET NULL,
+  asked_ms INTEGER NOT NULL
+);
+
+CREATE TABLE event_reports (
+  id INTEGER PRIMARY KEY,
+  uid TEXT,
+  event_type TEXT,
+  body TEXT NOT NULL,
+  received_ms INTEGER NOT NULL
+);
+)sql";
+
+constexpr Migration kSteps[] = {
+    {1, kVersion1},
+};
+
+}  // namespace
+
+std::span<const Migration> GameSchema() { return kSteps; }
+
+}  // namespace Server

@@ -1,0 +1,26 @@
+#pragma once
+// A Klondike pile: a foundation, a tableau column, the waste or the stock.
+// It lays its cards out by kind (foundations and the stock stacked, the
+// waste fanned by up to three, columns cascading by the open and closed
+// gaps), takes drops by the Klondike rules and works out a column's
+// draggable run after the deal.
+
+#include "engine/controller/deck.h"
+
+namespace Tessary::Controller {
+
+class KlondikeDeck : public Deck {
+ public:
+  void UpdateCardsPosition(bool firstTime) override;
+  // Foundation: a single card, an ace on an empty one, else the next of its
+  // suit. Column: a king on an empty one, else the other colour one lower.
+  // The stock and the waste take nothing.
+  bool AcceptCard(Card& card) override;
+  // Tableau only: the top card, and going down each face-up card one higher
+  // than the card above it while every card above is draggable.
+  void UpdateDraggableStatus() override;
+  // Klondike piles do not tint their cards.
+  void UpdateBackgroundColor() override {}
+};
+
+}  // namespace Tessary::Controller

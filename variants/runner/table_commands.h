@@ -1,0 +1,41 @@
+#pragma once
+// The table runner's moves file: one command a line, "#" starts a comment.
+//   move FROM COUNT TO   the top COUNT cards of pile FROM onto pile TO (DeckNum)
+//   tap PILE [INDEX]     tap the card at INDEX from the bottom (default the top card)
+//   slot ID              tap the layout card in slot ID
+//   stock                tap the stock
+//   undo | hint | complete | endnow
+//   wait SECONDS         advance the match clock
+// A file with anything else in it is malformed as a whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace Tessary::Runner {
+
+struct TableCommand {
+  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow };
+
+  Kind kind = Kind::Stock;
+  // 1-based line in the file, for the report.
+  int line = 0;
+  // The command as written, without its comment.
+  std::string text;
+  int from = 0;   // move
+  int count = 0;  // move
+  int to = 0;     // move
+  int pile = 0;   // tap
+  std::optional<int> index;  // tap; none: the top card
+  int slot = 0;   // slot
+  double seconds = 0.0;  // wait
+};
+
+// The commands of a moves file; a malformed line fails the whole file with
+// "line N: what is wrong".
+Platform::Result<std::vector<TableCommand>> ParseMoves(std::string_view text);
+
+}  // namespace Tessary::Runner

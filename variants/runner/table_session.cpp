@@ -1,0 +1,230 @@
+#include "variants/runner/table_session.h"
+
+#include <map>
+
+#include "engine/controller/card.h"
+#include "engine/controller/deck.h"
+#include "engine/controller/deck_spaces.h"
+#include "framework/uni_event.h"
+#include "platform/core/event_system.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/behaviour_registry.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/layout_file.h"
+#include "platform/ui/ui_assets.h"
+
+namespace Tessary::Runner {
+
+using Controller::Card;
+using Controller::Deck;
+using Model::Enum::DeckType;
+
+namespace {
+
+constexpr std::string_view kTag = "TableRunner";
+// The longest a table is given to come to rest after a command.
+constexpr double kSettleSeconds = 60.0;
+
+// Tables share their parsed layouts and the assets they name for the whole
+// process: a runner playing many deals reads each file once.
+class TableContent {
+ public:
+  static Platform::Result<Platform::LayoutFilePtr> Layout(const std::string& path) {
+    auto& cache = Cache();
+    if (auto found = cache.find(path); found != cache.end()) return found->second;
+    Platform::Result<Platform::LayoutFilePtr> loaded = Platform::LayoutFile::LoadFile(path, Assets());
+    if (loaded) cache.emplace(path, *loaded);
+    return loaded;
+  }
+
+ private:
+  static Platform::UiAssets& Assets() {
+    static Platform::UiAssets assets;
+    return assets;
+  }
+  static std::map<std::string, Platform::LayoutFilePtr>& Cache() {
+    static std::map<std::string, Platform::LayoutFilePtr> cache;
+    return cache;
+  }
+};
+
+}  // namespace
+
+TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::FrameClock> clock)
+    : _options(std::move(options)), _engine(std::make_unique<Platform::Engine>(std::move(clock))) {
+  _hall.Novice = _options.tutorial;
+  _hall.ScorePerSecondLeft = _options.scorePerSecond;
+  _hall.HasMatch = !_options.tutorial;
+  _hall.Match.balls = _options.deal;
+  _hall.Match.gameId = _options.gameId;
+  Controller::TableHall::InstallAll(_hall);
+}
+
+TableSession::~TableSession() {
+  // The table goes first, while the hall it reports to is still there.
+  _engine.reset();
+  Platform::Time::Reset();
+}
+
+Platform::Status TableSession::Open() {
+  _variant = TableVariants::Find(_options.variant);
+  if (_variant == nullptr)
+    return Platform::Status::Fail("unknown variant \"" + _options.variant + "\" (known: " + TableVariants::Names() + ")");
+  if (Platform::Status configured = _variant->Configure(_hall, _options.rule, _options.layoutId); !configured)
+    return configured;
+  _variant->RegisterBehaviours();
+  const std::string path = (Platform::Paths::ContentPath() / _variant->LayoutPath()).string();
+  Platform::Result<Platform::LayoutFilePtr> layout = TableContent::Layout(path);
+  if (!layout) return layout.status();
+
+  _engine->tweens().SetCompleteInstantly(_options.instant);
+  Platform::SceneObject& canvas = Platform::SceneObject::Create("Canvas");
+  canvas.transform().SetAnchorMin({0.0f, 0.0f});
+  canvas.transform().SetAnchorMax({1.0f, 1.0f});
+  canvas.transform().SetSizeDelta({0.0f, 0.0f});
+  canvas.AddComponent<Platform::CanvasScaler>();
+  Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
+  if (!built) return built.status();
+  _table.root = *built;
+  _table.logic = _table.root->GetComponentInChildren<Controller::CardLogic>(true);
+  _table.manager = _table.root->GetComponentInChildren<Controller::GameManager>(true);
+  if (_table.logic == nullptr || _table.manager == nullptr)
+    return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
+  // The table asked for its own frame rate as it woke; an instant run makes
+  // each frame one second of match time.
+  if (_options.instant) Platform::Time::SetTargetFrameRate(1);
+
+  _engine->Step();
+  if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
+  Settle();
+  return Platform::Status::Ok();
+}
+
+bool TableSession::MatchEnded() const { return _table.manager != nullptr && _table.manager->HasMatchEnded(); }
+
+bool TableSession::Idle() const {
+  const Controller::CardLogic& logic = *_table.logic;
+  return _engine->tweens().ActiveCount() == 0 && !logic.HintManagerComponent->IsHintProcess() &&
+         !logic.AutoCompleteComponent->IsAutoCompleteActive();
+}
+
+void TableSession::Settle() {
+  const Platform::Micros until = Platform::Time::NowMicros() + Platform::SecondsToMicros(kSettleSeconds);
+  while (!Idle() && Platform::Time::NowMicros() < until) _engine->Step();
+}
+
+void TableSession::RunFor(double seconds) {
+  const Platform::Micros until = Platform::Time::NowMicros() + Platform::SecondsToMicros(seconds);
+  do {
+    _engine->Step();
+  } while (Platform::Time::NowMicros() < until && !MatchEnded());
+}
+
+void TableSession::EndMatch() { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::EndGameNow); }
+
+Deck* TableSession::Pile(int deckNum) const {
+  const auto& piles = _table.logic->AllDeckArray;
+  if (deckNum < 0 || deckNum >= static_cast<int>(piles.size())) return nullptr;
+  return piles[static_cast<std::size_t>(deckNum)].Get();
+}
+
+Platform::Vector3 TableSession::DropPoint(const Deck& destination) const {
+  const Card* top = destination.GetTopCard();
+  if (top == nullptr) return destination.transform().position();
+  Platform::Vector3 point = top->transform().position();
+  // On a column a card lands one open gap below the top card.
+  if (destination.Type == DeckType::DECK_TYPE_BOTTOM)
+    point.y -= _table.logic->GetSpaceFromDictionary(Controller::DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED);
+  return point;
+}
+
+bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
+  const Deck* from = card.GetDeck();
+  Platform::PointerEventData event;
+  card.OnBeginDrag(event);
+  if (!card.IsDragging()) return false;
+  card.SetPosition(point);
+  if (Deck* pile = card.GetDeck()) pile->SetPositionFromCard(card, point.x, point.y);
+  card.OnEndDrag(event);
+  return card.GetDeck() != from;
+}
+
+std::string TableSession::Run(const TableCommand& command) {
+  std::string refused = RunCommand(command);
+  Settle();
+  return refused;
+}
+
+void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
+  for (const TableCommand& command : commands)
+    if (std::string refused = Run(command); !refused.empty())
+      _errors.push_back({command.line, command.text, std::move(refused)});
+}
+
+std::string TableSession::RunCommand(const TableCommand& command) {
+  if (MatchEnded() && command.kind != TableCommand::Kind::Wait) return "the match has ended";
+  Controller::CardLogic& logic = *_table.logic;
+  const int steps = _table.manager->StepCount();
+  auto stepped = [&](std::string refusal) { return _table.manager->StepCount() != steps ? std::string() : refusal; };
+  switch (command.kind) {
+    case TableCommand::Kind::Move: return Move(command);
+    case TableCommand::Kind::Tap: {
+      Deck* pile = Pile(command.pile);
+      if (pile == nullptr) return "there is no pile " + std::to_string(command.pile);
+      return Tap(*pile, command.index);
+    }
+    case TableCommand::Kind::Slot: {
+      Platform::Status tapped = _variant->TapSlot(_table, command.slot);
+      return tapped ? std::string() : tapped.message();
+    }
+    case TableCommand::Kind::Stock: {
+      Deck* stock = logic.PackDeck.Get();
+      if (stock == nullptr) return "this table has no stock";
+      Tap(*stock, std::nullopt);
+      Settle();
+      return stepped("there is nothing to draw");
+    }
+    case TableCommand::Kind::Undo:
+      logic.UndoPerformerComponent->Undo(false);
+      return stepped("there is no undo left");
+    case TableCommand::Kind::Hint:
+    case TableCommand::Kind::Complete: return "this table has no hints";
+    case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
+    case TableCommand::Kind::EndNow: EndMatch(); return {};
+  }
+  return {};
+}
+
+std::string TableSession::Move(const TableCommand& command) {
+  Deck* from = Pile(command.from);
+  Deck* to = Pile(command.to);
+  if (from == nullptr) return "there is no pile " + std::to_string(command.from);
+  if (to == nullptr) return "there is no pile " + std::to_string(command.to);
+  if (command.count < 1 || command.count > from->CardsCount())
+    return "pile " + std::to_string(command.from) + " holds " + std::to_string(from->CardsCount()) + " cards";
+  Card& lowest = *from->CardsArray[static_cast<std::size_t>(from->CardsCount() - command.count)];
+  if (!lowest.IsDraggable) return "that card cannot be picked up";
+  if (!DragTo(lowest, DropPoint(*to))) return "pile " + std::to_string(command.to) + " does not take that card";
+  if (lowest.GetDeck() != to) return "the card landed on pile " + std::to_string(lowest.GetDeck()->DeckNum);
+  return {};
+}
+
+std::string TableSession::Tap(Deck& pile, std::optional<int> index) {
+  const int steps = _table.manager->StepCount();
+  Platform::PointerEventData event;
+  if (!pile.HasCards()) {
+    if (index) return "pile " + std::to_string(pile.DeckNum) + " is empty";
+    pile.OnPointerClick(event);
+  } else {
+    const int at = index.value_or(pile.CardsCount() - 1);
+    if (at < 0 || at >= pile.CardsCount())
+      return "pile " + std::to_string(pile.DeckNum) + " holds " + std::to_string(pile.CardsCount()) + " cards";
+    pile.CardsArray[static_cast<std::size_t>(at)]->OnPointerClick(event);
+  }
+  Settle();
+  return _table.manager->StepCount() != steps ? std::string() : "the tap moved nothing";
+}
+
+}  // namespace Tessary::Runner

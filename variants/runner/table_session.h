@@ -1,0 +1,113 @@
+#pragma once
+// One table played by the runner: an engine on the virtual clock (or the
+// window's), the hall around the table, the variant's layout built under a
+// canvas, and the commands, the bot and the report of CONTRACTS'
+// fennic-table. The tests and the benchmarks drive tables through it too.
+//
+//   TableSession session(options);
+//   if (Status opened = session.Open(); !opened) ...
+//   session.RunMoves(commands);
+//   std::cout << session.ReportJson(false);
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/result.h"
+#include "platform/core/time.h"
+#include "variants/runner/runner_hall.h"
+#include "variants/runner/table_commands.h"
+#include "variants/runner/table_report.h"
+#include "variants/runner/table_variant.h"
+
+namespace Tessary::Runner {
+
+// The status code of an Open that failed because the table refused the deal.
+inline constexpr int kRefusedDeal = 2;
+
+struct SessionOptions {
+  std::string variant = "klondike";
+  // Empty: the variant's default rule.
+  std::string rule;
+  std::string layoutId;
+  // The match record's deal: element i is the card number of card object i.
+  std::vector<int> deal;
+  int gameId = 0;
+  // Every tween and glide completes in the frame it starts and each frame is
+  // one second of match time.
+  bool instant = false;
+  // Points per second left on the clock.
+  int scorePerSecond = 2;
+  // The first-game tutorial instead of a match.
+  bool tutorial = false;
+};
+
+using CommandError = ReportError;
+
+class TableSession {
+ public:
+  // The engine and the hall on `clock` (the virtual clock when null); the
+  // table comes with Open, so a display can attach to the engine first.
+  explicit TableSession(SessionOptions options, std::unique_ptr<Platform::FrameClock> clock = nullptr);
+  ~TableSession();
+  TableSession(const TableSession&) = delete;
+  TableSession& operator=(const TableSession&) = delete;
+
+  // Builds the variant's table and runs it until the deal has settled.
+  // Fails for an unknown variant or rule, a layout that does not load, or a
+  // deal the table refuses.
+  Platform::Status Open();
+
+  Platform::Engine& engine() { return *_engine; }
+  RunnerHall& hall() { return _hall; }
+  const TableParts& table() const { return _table; }
+  const TableVariant& variant() const { return *_variant; }
+  bool MatchEnded() const;
+
+  // Frames until nothing moves any more (tweens, glides, auto-complete), at
+  // most a minute of match time.
+  void Settle();
+  // Frames for `seconds` of match time (at least one).
+  void RunFor(double seconds);
+
+  // One command, then frames until the table settles; empty when it did
+  // what it says, else why not.
+  std::string Run(const TableCommand& command);
+  // Every command in turn; refusals go to errors().
+  void RunMoves(const std::vector<TableCommand>& commands);
+  // The bot: its move while it has one, else a stock tap, until won, stuck,
+  // out of time or 1,000 steps; each step takes `thinkSeconds` of match
+  // time. A match it does not win it ends as endnow does.
+  void RunBot(double thinkSeconds);
+  // What endnow does: the hall's end-now event.
+  void EndMatch();
+  const std::vector<CommandError>& errors() const { return _errors; }
+
+  // What CONTRACTS' fennic-table --json reports, and its JSON text.
+  TableReport Report(bool withMaxScore) const;
+  std::string ReportJson(bool withMaxScore) const { return WriteReportJson(Report(withMaxScore)); }
+
+  // Drops `card` (with the run above it) at `point` through the card's own
+  // drag handling; true when it left its pile.
+  bool DragTo(Controller::Card& card, Platform::Vector3 point);
+  // Where a card must be let go over `destination` to land on it.
+  Platform::Vector3 DropPoint(const Controller::Deck& destination) const;
+
+ private:
+  std::string RunCommand(const TableCommand& command);
+  std::string Move(const TableCommand& command);
+  std::string Tap(Controller::Deck& pile, std::optional<int> index);
+  Controller::Deck* Pile(int deckNum) const;
+  bool Idle() const;
+
+  SessionOptions _options;
+  std::unique_ptr<Platform::Engine> _engine;
+  RunnerHall _hall;
+  const TableVariant* _variant = nullptr;
+  TableParts _table;
+  std::vector<CommandError> _errors;
+};
+
+}  // namespace Tessary::Runner
