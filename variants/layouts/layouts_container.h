@@ -13,13 +13,16 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/controller/table_random.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/result.h"
 #include "variants/layouts/layout_data.h"
 #include "variants/layouts/layout_validation.h"
@@ -118,6 +121,29 @@ class BaseLayoutsContainer : public ILayoutContainer<T> {
     return Platform::Status::Ok();
   }
 
+  // The layouts authored for the variant, read on first use from
+  // "<content folder>/layouts/<LayoutsKey>.json" (LoadFile) and shared,
+  // read-only, by every table of the process; refused layouts are left out
+  // as LoadFile says. Fails when none can be dealt.
+  Platform::Status TakeAuthoredLayouts() {
+    std::optional<std::vector<std::shared_ptr<T>>>& authored = Authored();
+    if (!authored) {
+      // Read through this container (its checks and messages), then handed over.
+      std::vector<std::shared_ptr<T>> own = std::exchange(_layouts, {});
+      const std::string file = std::string(LayoutsKey()) + ".json";
+      (void)LoadFile((Platform::Paths::ContentPath() / "layouts" / file).string());
+      authored = std::exchange(_layouts, std::move(own));
+    }
+    for (const std::shared_ptr<T>& layout : *authored) _layouts.push_back(layout);
+    if (authored->empty()) return Platform::Status::Fail(std::string(LayoutsKey()) + ": no layout can be dealt");
+    return Platform::Status::Ok();
+  }
+  // Puts these layouts in the place of the authored ones (tests, tools);
+  // none makes the next table read the file again.
+  static void SetAuthoredLayouts(std::optional<std::vector<std::shared_ptr<T>>> layouts) {
+    Authored() = std::move(layouts);
+  }
+
   // Reads a layouts file into the container. Each layout is checked as
   // AddCheckedLayout does; a refused one is logged and left out, so a table
   // asking for it deals the default layout instead. When none of the layouts
@@ -159,6 +185,11 @@ class BaseLayoutsContainer : public ILayoutContainer<T> {
     for (const std::shared_ptr<T>& layout : _layouts)
       if (layout->IsDefault) return layout;
     return nullptr;
+  }
+
+  static std::optional<std::vector<std::shared_ptr<T>>>& Authored() {
+    static std::optional<std::vector<std::shared_ptr<T>>> authored;
+    return authored;
   }
 
   std::vector<std::shared_ptr<T>> _layouts;

@@ -5,6 +5,7 @@
 #include "engine/controller/card.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/deck_spaces.h"
+#include "engine/controller/hint_manager.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
@@ -95,6 +96,7 @@ Platform::Status TableSession::Open() {
   // The table asked for its own frame rate as it woke; an instant run makes
   // each frame one second of match time.
   if (_options.instant) Platform::Time::SetTargetFrameRate(1);
+  if (Platform::Status prepared = _variant->PrepareDeal(_table, _options.layoutId); !prepared) return prepared;
 
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
@@ -177,7 +179,9 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     }
     case TableCommand::Kind::Slot: {
       Platform::Status tapped = _variant->TapSlot(_table, command.slot);
-      return tapped ? std::string() : tapped.message();
+      if (!tapped) return tapped.message();
+      Settle();
+      return stepped("the tap moved nothing");
     }
     case TableCommand::Kind::Stock: {
       Deck* stock = logic.PackDeck.Get();
@@ -189,8 +193,14 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Undo:
       logic.UndoPerformerComponent->Undo(false);
       return stepped("there is no undo left");
-    case TableCommand::Kind::Hint:
-    case TableCommand::Kind::Complete: return "this table has no hints";
+    case TableCommand::Kind::Hint: {
+      auto* hints = dynamic_cast<Controller::HintManager*>(logic.HintManagerComponent.Get());
+      if (hints == nullptr) return "this table has no hints";
+      if (!hints->IsHasHint()) return "there is no move to show";
+      hints->HintButtonAction();
+      return {};
+    }
+    case TableCommand::Kind::Complete: return "this table has no auto-complete";
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
   }

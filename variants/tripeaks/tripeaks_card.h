@@ -29,6 +29,9 @@ class TripeaksCard final : public Card {
   // tap-to-place glide, which plays the card or sounds the error.
   void OnTapToPlace() override;
 
+  // "background", "childRect" (Card::ReadCardFields).
+  void ReadLayoutFields(const Platform::LayoutFields& fields) { ReadCardFields(fields); }
+
  private:
   void Shake();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/controller/deck_size_manager.h"
 #include "engine/controller/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"
@@ -28,6 +29,29 @@ void Show(const Ref<Platform::SceneObject>& object) {
 }
 
 }  // namespace
+
+void TripeaksCardLogic::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  ReadTableFields(fields);
+  if (Deck* layout = fields.ComponentAt<Deck>("layoutPile")) {
+    TripeaksDeck = layout;
+    layout->CardLogicComponent = this;
+  }
+  _animationContainer = fields.Object("animationContainer");
+  BlockInputs = fields.Object("blockInputs");
+  Plus200Spine = fields.Object("plus200Spine");
+  Plus400Spine = fields.Object("plus400Spine");
+  Plus800Spine = fields.Object("plus800Spine");
+  PerfectSpine = fields.Object("perfectSpine");
+  // A table without layouts is told so when it deals.
+  LayoutContainer = std::make_shared<TripeaksLayoutContainer>();
+  (void)LayoutContainer->TakeAuthoredLayouts();
+}
+
+float TripeaksCardLogic::LayoutPositionScale() const {
+  if (OrientationComponent->CurrentScreen() != OrientationScreen::Landscape) return 1.0f;
+  const auto* sizes = dynamic_cast<const DeckSizeManager*>(DeckSizeComponent.Get());
+  return sizes != nullptr ? sizes->LandscapeOrientationScaleDifference() : 1.0f;
+}
 
 void TripeaksCardLogic::InitAllDeckArray() {
   AllDeckArray.clear();

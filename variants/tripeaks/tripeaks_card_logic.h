@@ -15,6 +15,7 @@
 #include "engine/controller/card_logic.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/layout_fields.h"
 #include "variants/layouts/tripeaks_layout_container.h"
 
 namespace Tessary::Controller {
@@ -89,9 +90,14 @@ class TripeaksCardLogic final : public CardLogic {
   // score; a replayed peak top pays no second bonus, but the bound need not
   // be tight), plus the time bonus of the whole clock.
   static int MaxScore(int layoutSlots, int undoCounts, int startingSeconds, int pointsPerSecond);
-  // What slot positions are multiplied by: 1 in portrait.
-  float LayoutPositionScale() const { return 1.0f; }
+  // What slot positions are multiplied by: 1 in portrait, the deck-size
+  // manager's landscape scale difference in landscape.
+  float LayoutPositionScale() const;
 
+  // The table's parts (CardLogic::ReadTableFields) and "layoutPile",
+  // "animationContainer", "blockInputs", "plus200Spine", "plus400Spine",
+  // "plus800Spine", "perfectSpine"; the layouts are the authored ones.
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
   void SetAnimationContainer(Platform::SceneObject* container) { _animationContainer = container; }
 
  private:

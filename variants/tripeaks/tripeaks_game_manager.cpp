@@ -2,11 +2,20 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/ui/clone.h"
+#include "variants/tripeaks/tripeaks_card_logic.h"
 
 namespace Tessary::Controller {
 
+void TripeaksGameManager::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  ReadTableFields(fields);
+  _layoutsContent = fields.Object("layoutsContent");
+  _layout = fields.ComponentAt<VisualiseElement>("layoutTile");
+}
+
 void TripeaksGameManager::InitializeGame() {
   GameManager::InitializeGame();
+  if (const auto* logic = dynamic_cast<const TripeaksCardLogic*>(_cardLogic.Get()))
+    _layoutsContainer = logic->LayoutContainer;
   if (!_layoutsContainer) return;
   _layoutsContainer->GetLayoutsSettings();
   GenerateLayoutsPreviews();

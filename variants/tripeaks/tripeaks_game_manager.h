@@ -14,7 +14,7 @@ namespace Tessary::Controller {
 
 class TripeaksGameManager final : public GameManager {
  public:
-  // The base set-up, every layout active, then the preview tiles.
+  // The base set-up, then the rules' layouts all active and their tiles.
   void InitializeGame() override;
   void InitCardLogic() override {}
 
@@ -23,18 +23,19 @@ class TripeaksGameManager final : public GameManager {
   // Switches a layout on or off; the last active layout stays on.
   void OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo);
 
-  // The container the rules deal from; set before the controller wakes.
-  void SetLayoutsContainer(std::shared_ptr<TripeaksLayoutContainer> container) {
-    _layoutsContainer = std::move(container);
-  }
   // Where the tiles go and the tile they are cloned from.
   void SetLayoutsPreviews(Platform::SceneObject* content, VisualiseElement* tileTemplate) {
     _layoutsContent = content;
     _layout = tileTemplate;
   }
+  Platform::SceneObject* LayoutsContent() const { return _layoutsContent.Get(); }
+  // The base fields (GameManager::ReadTableFields) and "layoutsContent"
+  // (where the tiles go), "layoutTile" (the VisualiseElement they are cloned from).
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
   Platform::Ref<Platform::SceneObject> _layoutsContent;
+  // The rules' own container.
   std::shared_ptr<TripeaksLayoutContainer> _layoutsContainer;
   Platform::Ref<VisualiseElement> _layout;
 };

@@ -4,13 +4,27 @@
 
 #include "engine/controller/card.h"
 #include "engine/controller/card_logic.h"
+#include "engine/controller/auto_complete_manager.h"
 #include "engine/controller/deck.h"
+#include "platform/ui/button.h"
 
 namespace Tessary::Controller {
 
 using Model::HintElement;
 using Model::Enum::DeckType;
 using Platform::Ref;
+
+void TripeaksHintManager::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  if (CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic"))
+    SetTable(*logic, fields.ComponentAt<AutoCompleteManager>("autoComplete"));
+  TapToPlaceTranslateTime = fields.Float("tapToPlaceTime", TapToPlaceTranslateTime);
+  HintTranslateTime = fields.Float("hintTime", HintTranslateTime);
+  if (Platform::Button* button = fields.ComponentAt<Platform::Button>("hintButton")) {
+    button->onClick().AddListener([self = Ref<TripeaksHintManager>(this)] {
+      if (TripeaksHintManager* hints = self.Get()) hints->HintButtonAction();
+    });
+  }
+}
 
 void TripeaksHintManager::GenerateHints(bool) {
   CurrentHintIndex = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/controller/hint_manager.h"
+#include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
 
@@ -20,6 +21,10 @@ class TripeaksHintManager final : public HintManager {
   // The first move of the card to a pile it has not been moved away from;
   // when every move leads back, the first move, and the memory starts over.
   int TappedHintIndex(const std::vector<Model::HintElement>& list, const Card& card) override;
+
+  // "cardLogic", "autoComplete" (paths), "hintButton" (a Button that asks
+  // for a hint), "tapToPlaceTime", "hintTime" (seconds).
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
   // The card of the last tap and the piles taps have moved it away from.

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/controller/undo_performer.h"
+#include "platform/ui/layout_fields.h"
 #include "variants/tripeaks/tripeaks_undo_records.h"
 
 namespace Tessary::Controller {
@@ -38,6 +39,11 @@ class TripeaksUndoPerformer final : public UndoPerformerOf<TripeaksUndoData> {
   // table; refused, with a log line and nothing changed, when it does not fit.
   Platform::Status LoadGame() override;
   bool IsHasGame() const override;
+
+  // "cardLogic", "gameManager", "hintManager" (paths), "isCountable",
+  // "defaultUndoCounts", and the button's parts: "button", "countText",
+  // "image", "enableSprite", "disableSprite", "text", "textDisable".
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
   // The stored record, read and checked whole; a refusal is logged.

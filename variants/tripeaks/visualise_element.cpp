@@ -22,6 +22,13 @@ void VisualiseElement::OnEnable() {
     animator->ResetTrigger(_animationActionTrigger);
 }
 
+void VisualiseElement::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  VisualImage = fields.ComponentAt<Platform::Image>("visualImage");
+  CheckMark = fields.ComponentAt<Platform::Image>("checkMark");
+  Anim = fields.ComponentAt<Platform::Animator>("anim");
+  Btn = fields.ComponentAt<Platform::Button>("button");
+}
+
 void VisualiseElement::RemapReferences(const Platform::CloneMap& map) {
   VisualImage = map.Remap(VisualImage);
   CheckMark = map.Remap(CheckMark);

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/clone.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
 
@@ -29,6 +30,9 @@ class VisualiseElement final : public Platform::Behaviour, public Platform::Clon
 
   // An active tile plays its "Action" animation whenever it is shown.
   void OnEnable() override;
+  // "visualImage", "checkMark" (objects with an Image), "anim" (an
+  // Animator), "button" (a Button).
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
   std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<VisualiseElement>(*this); }
   void RemapReferences(const Platform::CloneMap& map) override;
 

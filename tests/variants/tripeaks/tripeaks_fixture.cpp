@@ -1,13 +1,16 @@
 #include "tests/variants/tripeaks/tripeaks_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "framework/uni_event.h"
+#include "platform/core/paths.h"
 #include "platform/core/time.h"
+#include "variants/layouts/layout_validation.h"
+#include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace Tessary::Controller::Testing {
 
@@ -55,30 +58,54 @@ std::vector<int> DealOrder(std::string_view waste, const std::vector<std::string
   return deal;
 }
 
-TripeaksFixture::TripeaksFixture(std::vector<std::shared_ptr<TripeaksLayoutData>> layoutsToDeal)
-    : engine(std::make_unique<Platform::Engine>()), layouts(std::make_shared<TripeaksLayoutContainer>()) {
+TripeaksFixture::TripeaksFixture(std::vector<std::shared_ptr<TripeaksLayoutData>> layoutsToDeal) {
   TableAudio::Install(audio);
-  TableHall::InstallAll(hall);
-  hall.Tripeaks = true;
-  hall.HasMatch = true;
-  for (auto& layout : layoutsToDeal) {
-    const Platform::Status added = layouts->AddCheckedLayout(std::move(layout));
-    if (!added) ADD_FAILURE() << added.message();
-  }
-  table = std::make_unique<TripeaksTable>(layouts);
+  Platform::Paths::SetContentPath(std::string(FENNIC_TEST_SOURCE_DIR) + "/content");
+  for (const auto& layout : layoutsToDeal)
+    if (Platform::Status valid = ValidateLayout(*layout, "test layouts", 51); !valid) ADD_FAILURE() << valid.message();
+  TripeaksLayoutContainer::SetAuthoredLayouts(std::move(layoutsToDeal));
+  Runner::RegisterTripeaksRunnerVariant();
 }
 
 TripeaksFixture::~TripeaksFixture() {
-  table.reset();
-  engine.reset();
+  session.reset();
+  TripeaksLayoutContainer::SetAuthoredLayouts(std::nullopt);
   ClientFramework::UniEvent::Shutdown();
-  Platform::Time::Reset();
 }
 
-void TripeaksFixture::Open(std::vector<int> deal) {
-  hall.Match.balls = std::move(deal);
-  table->Open();
-  Frames(1);
+Platform::Status TripeaksFixture::TryOpen(std::vector<int> deal, std::string layoutId) {
+  Runner::SessionOptions options;
+  options.variant = "tripeaks";
+  options.deal = std::move(deal);
+  options.layoutId = std::move(layoutId);
+  session = std::make_unique<Runner::TableSession>(std::move(options));
+  engine = &session->engine();
+  Platform::Status opened = session->Open();
+  if (!opened) return opened;
+
+  TripeaksTableView& view = *(table = std::make_unique<TripeaksTableView>());
+  view.logic = dynamic_cast<TripeaksCardLogic*>(session->table().logic);
+  view.manager = dynamic_cast<TripeaksGameManager*>(session->table().manager);
+  view.hints = dynamic_cast<TripeaksHintManager*>(view.logic->HintManagerComponent.Get());
+  view.undo = dynamic_cast<TripeaksUndoPerformer*>(view.logic->UndoPerformerComponent.Get());
+  view.layout = dynamic_cast<TripeaksDeck*>(view.logic->TripeaksDeck.Get());
+  view.waste = dynamic_cast<TripeaksDeck*>(view.logic->WasteDeck.Get());
+  view.stock = dynamic_cast<TripeaksDeck*>(view.logic->PackDeck.Get());
+  for (const auto* effect : {&view.logic->Plus200Spine, &view.logic->Plus400Spine, &view.logic->Plus800Spine,
+                             &view.logic->PerfectSpine})
+    view.effects.push_back(effect->Get());
+  view.blockInputs = view.logic->BlockInputs.Get();
+  Platform::SceneObject& root = *session->table().root;
+  view.animationContainer = root.Find("CardLayer/AnimationContainer");
+  view.layoutsContent = view.manager->LayoutsContent();
+  view.layoutTile = root.Find("LayoutsBar/Tile");
+  layouts = view.logic->LayoutContainer;
+  return opened;
+}
+
+void TripeaksFixture::Open(std::vector<int> deal, std::string layoutId) {
+  const Platform::Status opened = TryOpen(std::move(deal), std::move(layoutId));
+  ASSERT_TRUE(opened) << opened.message();
 }
 
 void TripeaksFixture::Seconds(double seconds) {
@@ -93,10 +120,6 @@ TripeaksCard* TripeaksFixture::InSlot(int id) const {
   return nullptr;
 }
 
-void TripeaksFixture::Drop(TripeaksCard& card) {
-  const Card* top = table->waste->GetTopCard();
-  card.SetPosition(top != nullptr ? top->transform().position() : table->waste->transform().position());
-  (void)table->logic->OnDragEnd(Platform::Ref<Card>(&card));
-}
+void TripeaksFixture::Drop(TripeaksCard& card) { session->DragTo(card, session->DropPoint(*table->waste)); }
 
 }  // namespace Tessary::Controller::Testing

@@ -1,15 +1,23 @@
 #pragma once
-// A TriPeaks table on a fresh engine and the virtual clock, dealing a given
-// card order into a given layout, with the hall and the sounds recorded.
-// Cards are written as short strings: "AS", "10H", "KC".
+// A TriPeaks table from its layout file, played through the table runner's
+// session on the virtual clock: it deals a given card order into layouts
+// given in place of the authored ones, with the sounds and the table's
+// events recorded. Cards are written as short strings: "AS", "10H", "KC".
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "tests/engine/table_fakes.h"
-#include "variants/tripeaks/tripeaks_table.h"
+#include "variants/runner/table_session.h"
+#include "variants/tripeaks/tripeaks_card.h"
+#include "variants/tripeaks/tripeaks_card_logic.h"
+#include "variants/tripeaks/tripeaks_deck.h"
+#include "variants/tripeaks/tripeaks_game_manager.h"
+#include "variants/tripeaks/tripeaks_hint_manager.h"
+#include "variants/tripeaks/tripeaks_undo_performer.h"
 
 namespace Tessary::Controller::Testing {
 
@@ -31,33 +39,54 @@ std::shared_ptr<TripeaksLayoutData> MakeLayout(int layoutId, const std::vector<S
 std::vector<int> DealOrder(std::string_view waste, const std::vector<std::string_view>& slots,
                            const std::vector<std::string_view>& stockTopFirst = {});
 
+// The parts of the table the tests look at.
+struct TripeaksTableView {
+  TripeaksCardLogic* logic = nullptr;
+  TripeaksGameManager* manager = nullptr;
+  TripeaksHintManager* hints = nullptr;
+  TripeaksUndoPerformer* undo = nullptr;
+  TripeaksDeck* layout = nullptr;
+  TripeaksDeck* waste = nullptr;
+  TripeaksDeck* stock = nullptr;
+  // Plus200, Plus400, Plus800 and the perfect-clear effect.
+  std::vector<Platform::SceneObject*> effects;
+  Platform::SceneObject* blockInputs = nullptr;
+  Platform::SceneObject* animationContainer = nullptr;
+  Platform::SceneObject* layoutsContent = nullptr;
+  Platform::SceneObject* layoutTile = nullptr;
+};
+
 class TripeaksFixture {
  public:
-  // A table dealing from these layouts; the default one is dealt first.
+  // The table deals from these layouts (checked as authored ones are); the
+  // default one is dealt first.
   explicit TripeaksFixture(std::vector<std::shared_ptr<TripeaksLayoutData>> layouts);
   ~TripeaksFixture();
   TripeaksFixture(const TripeaksFixture&) = delete;
   TripeaksFixture& operator=(const TripeaksFixture&) = delete;
 
-  // Opens the table on this deal (the match record's order).
-  void Open(std::vector<int> deal);
+  // Opens the table on this deal (the match record's order); `layoutId` as
+  // the runner's --layout.
+  Platform::Status TryOpen(std::vector<int> deal, std::string layoutId = {});
+  void Open(std::vector<int> deal, std::string layoutId = {});
   void Frames(int count) { engine->RunFrames(count); }
-  // Whole seconds of frames, and the frames that make up `seconds`.
+  // The frames that make up `seconds` at the table's frame rate.
   void Seconds(double seconds);
 
   // The card in slot `id` of the current deal, or null when it left the layout.
   TripeaksCard* InSlot(int id) const;
-  // Drops the card on the waste's top card, as a drag released there does.
+  // Drags the card onto the waste's top card and lets go.
   void Drop(TripeaksCard& card);
   void DropSlot(int id) { Drop(*InSlot(id)); }
   int Score() const { return table->manager->ScoreCount(); }
 
-  std::unique_ptr<Platform::Engine> engine;
-  RecordingHall hall;
   FakeAudio audio;
   TableEvents events;
+  std::unique_ptr<Runner::TableSession> session;
+  Platform::Engine* engine = nullptr;
+  std::unique_ptr<TripeaksTableView> table;
+  // The rules' container.
   std::shared_ptr<TripeaksLayoutContainer> layouts;
-  std::unique_ptr<TripeaksTable> table;
 };
 
 }  // namespace Tessary::Controller::Testing

@@ -70,7 +70,7 @@ TEST(TripeaksHints, TheButtonCyclesThroughTheMovesAndEachCardFliesThereAndBack) 
 TEST(TripeaksTaps, AnOpenCardWithAMoveFliesToTheWasteAndScoresLikeADrag) {
   TripeaksFixture table({FourOpen()});
   table.Open(DealOrder("KS", {"QH", "5C", "AD", "9C"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   TripeaksCard& queen = *table.InSlot(1);
   queen.OnTapToPlace();
   table.Seconds(0.1);
@@ -111,7 +111,7 @@ TEST(TripeaksTaps, AnOpenCardWithoutAMoveShakesAndAFaceDownCardOnlySoundsTheErro
 TEST(TripeaksTaps, TheMemoryKeepsACardFromGoingBackWhereItCameFrom) {
   TripeaksFixture table({FourOpen()});
   table.Open(DealOrder("KS", {"QH", "5C", "AD", "9C"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   TripeaksHintManager& hints = *t.hints;
   Card& queen = *table.InSlot(1);
   Card& ace = *table.InSlot(3);

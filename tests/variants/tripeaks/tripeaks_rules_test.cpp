@@ -29,7 +29,7 @@ TEST(TripeaksDeal, WasteGetsTheLastCardSlotsTheNextAndTheStockTheRest) {
   TripeaksFixture table({Pyramid3()});
   const std::vector<int> deal = DealOrder("5S", {"9H", "6H", "7D"}, {"QC"});
   table.Open(deal);
-  const TripeaksTable& t = *table.table;
+  const TripeaksTableView& t = *table.table;
   ASSERT_EQ(t.waste->CardsCount(), 1);
   EXPECT_EQ(t.waste->GetTopCard()->CardNumber, deal[51]);
   ASSERT_EQ(t.layout->CardsCount(), 3);
@@ -48,7 +48,7 @@ TEST(TripeaksDeal, WasteGetsTheLastCardSlotsTheNextAndTheStockTheRest) {
 TEST(TripeaksDeal, TheStockFansRightUnderItsTopCardAndOnlyLayoutCardsCanBePicked) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("5S", {"9H", "6H", "7D"}));
-  const TripeaksTable& t = *table.table;
+  const TripeaksTableView& t = *table.table;
   const float gap = t.logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
   EXPECT_GT(gap, 0.0f);
   const Platform::Vector3 pile = t.stock->transform().position();
@@ -101,7 +101,7 @@ TEST(TripeaksRules, KingAndAceAreNeighboursBothWays) {
 TEST(TripeaksRules, OnlyTheWasteAcceptsAndAnEmptyWasteTakesAnything) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("KS", {"9H", "QH", "AD"}));
-  const TripeaksTable& t = *table.table;
+  const TripeaksTableView& t = *table.table;
   Card& queen = *table.InSlot(1);
   Card& ace = *table.InSlot(2);
   Card& nine = *table.InSlot(3);
@@ -132,7 +132,7 @@ TEST(TripeaksRules, ADropThatDoesNotFitStaysAndSoundsTheError) {
 TEST(TripeaksRules, PeakTopsPayTwoHundredFourHundredAndEightHundredOncePerTable) {
   TripeaksFixture table({PeakTops()});
   table.Open(DealOrder("5S", {"7D", "6H", "8C", "KD"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   table.DropSlot(29);
   EXPECT_EQ(table.Score(), 60 + 200);
   EXPECT_TRUE(t.effects[0]->activeSelf());
@@ -163,7 +163,7 @@ TEST(TripeaksScoring, TheBoundCountsEveryCardEveryBonusTheUndosAndTheClock) {
 TEST(TripeaksEnding, APerfectClearEndsAfterItsEffectWithTheLastCardsPoints) {
   TripeaksFixture table({OneSlot()});
   table.Open(DealOrder("5S", {"6H"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   table.DropSlot(1);
   EXPECT_TRUE(t.effects[3]->activeSelf());
   EXPECT_TRUE(t.blockInputs->activeSelf());
@@ -181,7 +181,7 @@ TEST(TripeaksEnding, APerfectClearEndsAfterItsEffectWithTheLastCardsPoints) {
 TEST(TripeaksEnding, ATimeOutDuringThePerfectEffectEndsTheMatchOnce) {
   TripeaksFixture table({OneSlot()});
   table.Open(DealOrder("5S", {"5D"}, {"4H"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   t.logic->OnClickPack();  // the first step starts the clock
   table.Seconds(299.5);
   ASSERT_EQ(t.manager->TimeCount(), 1);
@@ -214,7 +214,7 @@ std::vector<int> WithLastStockCard(std::vector<int> deal, std::string_view lastD
 TEST(TripeaksEnding, StuckAfterAPlayTheTotalIncludesThatCardAndItsBonus) {
   TripeaksFixture table({MakeLayout(1, {{28, 0, {}}, {1, 0, {}}})});
   table.Open(WithLastStockCard(DealOrder("2S", {"8H", "KC"}), "7S"));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   while (t.stock->HasCards()) t.logic->OnClickPack();
   ASSERT_TRUE(table.events.Raised.empty()) << "the eight of hearts still fits the seven";
   table.DropSlot(28);
@@ -228,7 +228,7 @@ TEST(TripeaksEnding, StuckAfterAPlayTheTotalIncludesThatCardAndItsBonus) {
 TEST(TripeaksEnding, DrawingTheLastStockCardWithNothingToPlayEndsAtOnce) {
   TripeaksFixture table({MakeLayout(1, {{28, 0, {}}, {1, 0, {}}})});
   table.Open(WithLastStockCard(DealOrder("2S", {"8H", "KC"}), "2D"));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   const int draws = t.stock->CardsCount();
   for (int i = 1; i < draws; ++i) t.logic->OnClickPack();
   EXPECT_TRUE(table.events.Raised.empty());
@@ -238,21 +238,19 @@ TEST(TripeaksEnding, DrawingTheLastStockCardWithNothingToPlayEndsAtOnce) {
 
 TEST(TripeaksStock, AnEmptyStockSoundsTheErrorAndRecordsNothing) {
   TripeaksFixture table({MakeLayout(1, {{1, 0, {}}})});
-  FakeUndo undo;
-  table.table->logic->UndoPerformerComponent = undo;
   table.Open(DealOrder("5S", {"KD"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   t.stock->Clear();
   t.logic->OnClickPack();
   EXPECT_EQ(table.audio.Played.back(), AudioType::Error);
-  EXPECT_TRUE(undo.States.empty());
+  EXPECT_TRUE(t.undo->StatesData().States.empty());
   EXPECT_EQ(t.manager->StepCount(), 0);
 }
 
 TEST(TripeaksStock, ADrawFliesAPictureAndTheWasteShowsItsTopTwo) {
   TripeaksFixture table({MakeLayout(1, {{1, 0, {}}})});
   table.Open(DealOrder("5S", {"KD"}, {"2C", "3C", "4C"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   t.logic->OnClickPack();
   EXPECT_EQ(table.audio.Played.back(), AudioType::MoveToWaste);
   const Card& drawn = *t.waste->GetTopCard();
@@ -277,7 +275,7 @@ TEST(TripeaksLayoutChoice, AReplayKeepsTheLayoutAndTheFirstDealTakesTheDefault) 
   TripeaksFixture table({MakeLayout(1, {{1, 0, {}}}), MakeLayout(2, {{1, 0, {}}, {2, 0, {}}}, false)});
   const std::vector<int> deal = DealOrder("5S", {"KD", "QD"});
   table.Open(deal);
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 1);
   EXPECT_FALSE(t.logic->isFirstGeneration);
   table.layouts->SetCurrentLayout(2);
@@ -289,20 +287,25 @@ TEST(TripeaksLayoutChoice, AReplayKeepsTheLayoutAndTheFirstDealTakesTheDefault) 
 
 TEST(TripeaksLayoutChoice, WithTheDefaultSwitchedOffARandomActiveLayoutIsDealt) {
   TripeaksFixture table({MakeLayout(1, {{1, 0, {}}}), MakeLayout(2, {{1, 0, {}}, {2, 0, {}}}, false)});
-  table.hall.Match.balls = DealOrder("5S", {"KD", "QD"});
-  table.table->Open();  // wakes the controller: every layout is active
-  ASSERT_EQ(table.layouts->ActiveLayouts.size(), 2u);
-  table.layouts->RemoveLayout(1);
-  table.Frames(1);  // the first deal
+  // The runner's --layout 2 leaves only layout 2 active before the first deal.
+  table.Open(DealOrder("5S", {"KD", "QD"}), "2");
   EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 2);
-  EXPECT_TRUE(table.table->logic->isFirstGeneration);
+  EXPECT_TRUE(table.table->logic->isFirstGeneration) << "the default layout has not been dealt yet";
+}
+
+TEST(TripeaksLayoutChoice, ALayoutTheTableDoesNotHaveFallsBackToTheDefault) {
+  TripeaksFixture table({MakeLayout(1, {{1, 0, {}}}), MakeLayout(2, {{1, 0, {}}, {2, 0, {}}}, false)});
+  Platform::ScopedLogCapture log;
+  table.Open(DealOrder("5S", {"KD", "QD"}), "9");
+  EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 1);
+  EXPECT_TRUE(log.Contains("layout 9 is not among the table's layouts; the default layout is dealt"));
 }
 
 TEST(TripeaksLayoutChoice, ATableWithoutLayoutsDealsNothing) {
   TripeaksFixture table({});
   Platform::ScopedLogCapture log;
-  table.Open(DealOrder("5S", {}));
-  EXPECT_FALSE(table.table->logic->IsGameStarted);
+  const Platform::Status opened = table.TryOpen(DealOrder("5S", {}));
+  EXPECT_EQ(opened.code(), Runner::kRefusedDeal);
   EXPECT_TRUE(log.Contains("no layouts to deal into"));
 }
 
@@ -323,7 +326,7 @@ TEST(TripeaksLayoutSwitching, TilesSwitchLayoutsButNeverTheLastActiveOne) {
   EXPECT_EQ(table.layouts->ActiveLayouts, (std::set<std::int32_t>{2}));
   tile(0)->Btn->Click();
   EXPECT_EQ(table.layouts->ActiveLayouts, (std::set<std::int32_t>{1, 2}));
-  EXPECT_NE(tile(0)->CheckMark.Get(), table.table->layoutTile->CheckMark.Get()) << "each tile has its own mark";
+  EXPECT_NE(&tile(0)->CheckMark->sceneObject(), table.table->layoutTile->Find("CheckMark")) << "each tile has its own mark";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::shared_ptr<TripeaksLayoutData> PeakTops() {
 std::shared_ptr<TripeaksLayoutData> Pyramid3() { return MakeLayout(7, {{3, 1, {1, 2}}, {1, 0, {}}, {2, 0, {}}}); }
 
 // Card number and face of every card, pile by pile: what an undo must give back.
-std::vector<std::vector<std::pair<int, int>>> Piles(const TripeaksTable& table) {
+std::vector<std::vector<std::pair<int, int>>> Piles(const TripeaksTableView& table) {
   std::vector<std::vector<std::pair<int, int>>> piles;
   for (const Deck* pile : {static_cast<const Deck*>(table.layout), static_cast<const Deck*>(table.waste),
                            static_cast<const Deck*>(table.stock)}) {
@@ -32,7 +32,7 @@ std::vector<std::vector<std::pair<int, int>>> Piles(const TripeaksTable& table) 
 TEST(TripeaksUndo, AnUndonePeakTopKeepsItsBonusAndTheNextPeakTopPaysTheNextOne) {
   TripeaksFixture table({PeakTops()});
   table.Open(DealOrder("5S", {"4H", "6H", "8C", "KD"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   const auto before = Piles(t);
   const int peakNumber = table.InSlot(29)->CardNumber;  // card objects are interchangeable
   table.DropSlot(29);
@@ -60,7 +60,7 @@ TEST(TripeaksUndo, AnUndonePeakTopKeepsItsBonusAndTheNextPeakTopPaysTheNextOne) 
 TEST(TripeaksUndo, UndoingAPlayCoversTheCardsItOpenedAgain) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("5S", {"9H", "6H", "7D"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   table.DropSlot(1);
   table.DropSlot(2);
   ASSERT_TRUE(table.InSlot(3)->IsDraggable);
@@ -75,7 +75,7 @@ TEST(TripeaksUndo, UndoingAPlayCoversTheCardsItOpenedAgain) {
 TEST(TripeaksUndo, UndoingADrawPutsTheCardBackOnTheStockFaceDown) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("5S", {"9H", "6H", "7D"}, {"QC"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   const auto before = Piles(t);
   t.logic->OnClickPack();
   t.undo->Undo(false);
@@ -89,7 +89,7 @@ TEST(TripeaksUndo, UndoingADrawPutsTheCardBackOnTheStockFaceDown) {
 TEST(TripeaksUndo, AMatchTableAllowsThreeUndos) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("5S", {"9H", "6H", "7D"}));
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   for (int i = 0; i < 4; ++i) t.logic->OnClickPack();
   for (int i = 0; i < 3; ++i) t.undo->Undo(false);
   EXPECT_EQ(t.waste->CardsCount(), 2);
@@ -133,7 +133,7 @@ TEST_F(TripeaksSavedGame, IsWrittenAsJsonWithTheLayoutAndEachCardsSlot) {
 }
 
 TEST_F(TripeaksSavedGame, PutsTheStoredGameBackWithItsSlots) {
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   const auto saved = Piles(t);
   table.engine->SetApplicationPause(false);
   table.DropSlot(2);
@@ -159,7 +159,7 @@ TEST_F(TripeaksSavedGame, ADamagedRecordIsRefusedWholeAndTheTableStaysAsItIs) {
       {"one slot twice", "\"InfoId\":3", "\"InfoId\":2", "slot 2 holds two cards"},
       {"a layout card in no slot", "\"InfoId\":3", "\"InfoId\":0", "lies in the layout in no slot"},
   };
-  TripeaksTable& t = *table.table;
+  TripeaksTableView& t = *table.table;
   const auto piles = Piles(t);
   for (const Fault& fault : faults) {
     Store(good);
