@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <typeinfo>
 
 #include "engine/controller/card.h"
 #include "variants/layouts/card_position_info.h"
@@ -35,6 +36,13 @@ class TripeaksCard final : public Card {
  private:
   void Shake();
 };
+
+// The card as a TriPeaks card, or null; cheaper than a dynamic_cast, which
+// the piles would otherwise make for every card of every layout.
+inline TripeaksCard* AsTripeaksCard(Card* card) {
+  return card != nullptr && typeid(*card) == typeid(TripeaksCard) ? static_cast<TripeaksCard*>(card) : nullptr;
+}
+inline const TripeaksCard* AsTripeaksCard(const Card* card) { return AsTripeaksCard(const_cast<Card*>(card)); }
 
 struct TripeaksCardExtensions {
   // Every slot covering the card has gone to the waste (true for an empty list).

@@ -5,6 +5,7 @@
 
 #include "engine/controller/deck_size_manager.h"
 #include "engine/controller/game_manager.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/image.h"
@@ -102,7 +103,7 @@ void TripeaksCardLogic::InitDeckCards() {
   if (Deck* layout = TripeaksDeck.Get()) {
     const int slots = static_cast<int>(LayoutContainer->CurrentLayout()->Infos.size());
     for (int i = 0; i < slots; ++i) {
-      auto* card = dynamic_cast<TripeaksCard*>(stock.Pop());
+      TripeaksCard* card = AsTripeaksCard(stock.Pop());
       if (card == nullptr) break;
       card->Info = LayoutContainer->GetInfoByIndex(i);
       layout->PushCard(*card, true, 1);
@@ -119,7 +120,7 @@ Platform::Routine TripeaksCardLogic::OnDragEnd(Ref<Card> card) {
 }
 
 void TripeaksCardLogic::DropCard(Card* dropped) {
-  auto* card = dynamic_cast<TripeaksCard*>(dropped);
+  TripeaksCard* card = AsTripeaksCard(dropped);
   if (card == nullptr) return;
   bool otherPileMet = false;
   bool refused = false;
@@ -239,6 +240,9 @@ void TripeaksCardLogic::PlayDrawOneCardAnimation(Card& card) {
   Platform::SceneObject* container = _animationContainer.Get();
   const Deck* stock = PackDeck.Get();
   if (container == nullptr || stock == nullptr) return;
+  // With tweens completing at once the picture would land in this very
+  // frame on a waste whose cards lie on one another: nothing to show.
+  if (Platform::Engine::Current().tweens().completeInstantly()) return;
   card.sceneObject().SetActive(false);
   Platform::SceneObject& copy = Platform::SceneObject::Create("DrawnCard", container);
   copy.transform().SetSizeDelta(card.transform().sizeDelta());
@@ -269,7 +273,7 @@ void TripeaksCardLogic::UpdateIdsInWasteDeck() {
   const Deck* waste = WasteDeck.Get();
   if (waste == nullptr) return;
   for (const Ref<Card>& each : waste->CardsArray)
-    if (const auto* card = dynamic_cast<const TripeaksCard*>(each.Get()); card != nullptr && card->Info->Id > 0)
+    if (const TripeaksCard* card = AsTripeaksCard(each.Get()); card != nullptr && card->Info->Id > 0)
       IdsInWaste.insert(card->Info->Id);
 }
 

@@ -10,6 +10,56 @@ namespace Tessary::Controller {
 using Model::Enum::DeckType;
 using Platform::Ref;
 
+namespace {
+
+// Puts a pile's cards at world points. The cards share a parent and their
+// anchors, so the world-to-parent conversion and the anchor offset are
+// worked out once per layout instead of once per card; a card that differs
+// is placed the long way.
+class CardPlacer {
+ public:
+  explicit CardPlacer(const Card& first) : _parent(first.sceneObject().parent()) {
+    const Platform::RectTransform& transform = first.transform();
+    if (_parent != nullptr) _toParent = _parent->transform().WorldMatrix().Inverse();
+    _anchorMin = transform.anchorMin();
+    _anchorMax = transform.anchorMax();
+    _pivot = transform.pivot();
+    _offset = transform.localPosition().xy() - transform.anchoredPosition();
+  }
+
+  void Place(Card& card, Platform::Vector3 world) const {
+    Platform::RectTransform& transform = card.transform();
+    if (card.sceneObject().parent() != _parent || transform.anchorMin() != _anchorMin ||
+        transform.anchorMax() != _anchorMax || transform.pivot() != _pivot) {
+      card.SetPosition(world);
+      return;
+    }
+    const Platform::Vector3 local = _toParent.TransformPoint(world);
+    transform.SetAnchoredPosition(local.xy() - _offset);
+    transform.SetLocalZ(local.z);
+  }
+
+ private:
+  const Platform::SceneObject* _parent;
+  Platform::Affine _toParent;
+  Platform::Vector2 _anchorMin, _anchorMax, _pivot, _offset;
+};
+
+// Moves the pile's cards to the front of the drawing order, bottom card
+// first; nothing moves when they are already the last children of their
+// parent in pile order (a pile laid out twice in a row).
+void BringToFront(const std::vector<Ref<Card>>& cards) {
+  const Platform::SceneObject* parent = cards.front()->sceneObject().parent();
+  const int count = static_cast<int>(cards.size());
+  bool inPlace = parent != nullptr && parent->childCount() >= count;
+  for (int k = 0; inPlace && k < count; ++k)
+    inPlace = &parent->GetChild(parent->childCount() - count + k) == &cards[static_cast<std::size_t>(k)]->sceneObject();
+  if (inPlace) return;
+  for (const Ref<Card>& card : cards) card->sceneObject().SetAsLastSibling();
+}
+
+}  // namespace
+
 bool IsTripeaksNeighbour(int top, int card) {
   constexpr int kKing = Model::Config::Public::CARD_NUMS_OF_SUIT;
   if (top == kKing) return card == 1 || card == kKing - 1;
@@ -19,36 +69,34 @@ bool IsTripeaksNeighbour(int top, int card) {
 
 TripeaksCardLogic* TripeaksDeck::Logic() const { return dynamic_cast<TripeaksCardLogic*>(CardLogicComponent.Get()); }
 
-void TripeaksDeck::PlaceInLayout(TripeaksCard& card) const {
-  Platform::Vector2 at{card.Info->AnchoredPos.X, card.Info->AnchoredPos.Y};
-  if (const TripeaksCardLogic* logic = Logic()) at = at * logic->LayoutPositionScale();
-  card.transform().SetAnchoredPosition(at);
-}
 
 void TripeaksDeck::UpdateCardsPosition(bool) {
   if (!HasCards()) return;
   const CardLogic* logic = CardLogicComponent.Get();
   const int count = CardsCount();
-  const Platform::Vector3 pile = transform().position();
-  const float gap = logic != nullptr ? logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT) : 0.0f;
-  for (int k = 0; k < count; ++k) {
-    Card& card = *CardsArray[static_cast<std::size_t>(k)];
-    card.sceneObject().SetAsLastSibling();
-    switch (Type) {
-      case DeckType::DECK_TYPE_TRIPEAKS:
-        if (auto* slotted = dynamic_cast<TripeaksCard*>(&card)) PlaceInLayout(*slotted);
-        break;
-      case DeckType::DECK_TYPE_WASTE:
-        card.SetPosition(pile);
-        card.CardStatus = 1;
-        card.UpdateCardImg();
-        break;
-      case DeckType::DECK_TYPE_PACK:
-        // The top card sits on the pile; the lower ones fan out to the right.
-        card.SetPosition(pile + Platform::Vector3(gap * static_cast<float>(count - 1 - k), 0.0f, 0.0f));
-        card.RestoreBackView();
-        break;
-      default: break;
+  BringToFront(CardsArray);
+  if (Type == DeckType::DECK_TYPE_TRIPEAKS) {
+    const TripeaksCardLogic* rules = Logic();
+    const float scale = rules != nullptr ? rules->LayoutPositionScale() : 1.0f;
+    for (const Ref<Card>& card : CardsArray) {
+      if (TripeaksCard* slotted = AsTripeaksCard(card.Get()))
+        slotted->transform().SetAnchoredPosition(Platform::Vector2(slotted->Info->AnchoredPos.X,
+                                                                   slotted->Info->AnchoredPos.Y) * scale);
+    }
+  } else if (Type == DeckType::DECK_TYPE_WASTE || Type == DeckType::DECK_TYPE_PACK) {
+    const bool waste = Type == DeckType::DECK_TYPE_WASTE;
+    const Platform::Vector3 pile = transform().position();
+    const float gap = waste || logic == nullptr
+                          ? 0.0f
+                          : logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
+    const CardPlacer placer(*CardsArray.front());
+    for (int k = 0; k < count; ++k) {
+      Card& card = *CardsArray[static_cast<std::size_t>(k)];
+      // Waste cards lie on one another; stock cards fan out to the right
+      // of the top card, which sits on the pile.
+      placer.Place(card, pile + Platform::Vector3(gap * static_cast<float>(count - 1 - k), 0.0f, 0.0f));
+      card.CardStatus = waste ? 1 : 0;
+      card.UpdateCardImg();
     }
   }
   UpdateDraggableStatus();
@@ -80,7 +128,7 @@ bool TripeaksDeck::AcceptCard(Card& card) {
 
 void TripeaksDeck::RestoreInitialState() {
   for (const Ref<Card>& each : CardsArray) {
-    if (auto* card = dynamic_cast<TripeaksCard*>(each.Get())) card->Info = std::make_shared<CardPositionInfo>();
+    if (TripeaksCard* card = AsTripeaksCard(each.Get())) card->Info = std::make_shared<CardPositionInfo>();
     if (Card* card = each.Get()) card->RestoreBackView();
   }
   CardsArray.clear();
@@ -93,7 +141,7 @@ void TripeaksDeck::UpdateDraggableStatus() {
   }
   const TripeaksCardLogic* logic = Logic();
   for (const Ref<Card>& each : CardsArray) {
-    auto* card = dynamic_cast<TripeaksCard*>(each.Get());
+    TripeaksCard* card = AsTripeaksCard(each.Get());
     if (card == nullptr) continue;
     const bool blocked = card->OverlapsByAny() &&
                          (logic == nullptr || !TripeaksCardExtensions::OverlapsAlreadyInWaste(*card, logic->IdsInWaste));

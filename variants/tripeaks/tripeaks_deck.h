@@ -8,7 +8,6 @@
 
 namespace Tessary::Controller {
 
-class TripeaksCard;
 class TripeaksCardLogic;
 
 class TripeaksDeck final : public Deck {
@@ -31,7 +30,6 @@ class TripeaksDeck final : public Deck {
 
  private:
   TripeaksCardLogic* Logic() const;
-  void PlaceInLayout(TripeaksCard& card) const;
 };
 
 // Whether a card of rank `card` may go onto a waste whose top card has rank `top`.

@@ -10,6 +10,7 @@ void TripeaksGameManager::ReadLayoutFields(const Platform::LayoutFields& fields)
   ReadTableFields(fields);
   _layoutsContent = fields.Object("layoutsContent");
   _layout = fields.ComponentAt<VisualiseElement>("layoutTile");
+  _layoutTileSpacing = fields.Float("layoutTileSpacing", _layoutTileSpacing);
 }
 
 void TripeaksGameManager::InitializeGame() {
@@ -25,8 +26,14 @@ void TripeaksGameManager::GenerateLayoutsPreviews() {
   Platform::SceneObject* content = _layoutsContent.Get();
   const VisualiseElement* tileTemplate = _layout.Get();
   if (content == nullptr || tileTemplate == nullptr || !_layoutsContainer) return;
+  // Placed here rather than by a layout group, which would lay the list out every frame.
+  const Platform::Vector2 first = tileTemplate->transform().anchoredPosition();
+  const float step = tileTemplate->transform().sizeDelta().x + _layoutTileSpacing;
+  float x = first.x;
   for (const std::shared_ptr<TripeaksLayoutData>& layout : _layoutsContainer->Layouts()) {
     Platform::SceneObject& copy = Platform::CloneTree(tileTemplate->sceneObject(), content);
+    copy.transform().SetAnchoredPosition({x, first.y});
+    x += step;
     VisualiseElement* tile = copy.GetComponent<VisualiseElement>();
     if (tile == nullptr) continue;
     if (_layoutsContainer->IsActiveLayout(layout->LayoutId))

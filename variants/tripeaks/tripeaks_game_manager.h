@@ -18,7 +18,8 @@ class TripeaksGameManager final : public GameManager {
   void InitializeGame() override;
   void InitCardLogic() override {}
 
-  // One tile per layout, cloned from the template, in layout order.
+  // One tile per layout, cloned from the template, in layout order: the
+  // first where the template lies, each next one a tile and a gap to the right.
   void GenerateLayoutsPreviews();
   // Switches a layout on or off; the last active layout stays on.
   void OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo);
@@ -30,7 +31,8 @@ class TripeaksGameManager final : public GameManager {
   }
   Platform::SceneObject* LayoutsContent() const { return _layoutsContent.Get(); }
   // The base fields (GameManager::ReadTableFields) and "layoutsContent"
-  // (where the tiles go), "layoutTile" (the VisualiseElement they are cloned from).
+  // (where the tiles go), "layoutTile" (the VisualiseElement they are cloned
+  // from), "layoutTileSpacing" (the gap between tiles).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
@@ -38,6 +40,7 @@ class TripeaksGameManager final : public GameManager {
   // The rules' own container.
   std::shared_ptr<TripeaksLayoutContainer> _layoutsContainer;
   Platform::Ref<VisualiseElement> _layout;
+  float _layoutTileSpacing = 20.0f;
 };
 
 }  // namespace Tessary::Controller

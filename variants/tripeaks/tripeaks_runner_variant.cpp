@@ -100,7 +100,7 @@ class TripeaksRunnerVariant final : public TableVariant {
     const TripeaksCardLogic* logic = Rules(table);
     if (logic == nullptr || !logic->TripeaksDeck) return Platform::Status::Fail("this table has no layout");
     for (const Platform::Ref<Controller::Card>& each : logic->TripeaksDeck->CardsArray) {
-      auto* card = dynamic_cast<TripeaksCard*>(each.Get());
+      TripeaksCard* card = Controller::AsTripeaksCard(each.Get());
       if (card == nullptr || card->Info->Id != id) continue;
       Platform::PointerEventData event;
       card->OnPointerClick(event);

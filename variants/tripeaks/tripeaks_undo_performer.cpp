@@ -64,7 +64,7 @@ void TripeaksUndoPerformer::UndoProcess() {
     // The rebuild appended the record's cards at the top of the pile.
     const std::size_t first = pile->CardsArray.size() - std::min(pile->CardsArray.size(), record.CardsRecord.size());
     for (std::size_t k = 0; first + k < pile->CardsArray.size(); ++k)
-      if (auto* card = dynamic_cast<TripeaksCard*>(pile->CardsArray[first + k].Get()))
+      if (TripeaksCard* card = AsTripeaksCard(pile->CardsArray[first + k].Get()))
         card->Info = logic->LayoutContainer->GetInfoById(record.CardsRecord[k].InfoId);
   }
   logic->UpdateIdsInWasteDeck();

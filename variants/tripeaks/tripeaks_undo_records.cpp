@@ -6,7 +6,7 @@ namespace Tessary::Controller {
 
 void TripeaksCardRecord::Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement) {
   CardRecord::Capture(card, deckNum, placement);
-  const auto* slotted = dynamic_cast<const TripeaksCard*>(&card);
+  const TripeaksCard* slotted = AsTripeaksCard(&card);
   InfoId = slotted != nullptr ? slotted->Info->Id : 0;
 }
 
