@@ -149,19 +149,19 @@ const std::string& LayoutFile::RootName() const { return _root->name; }
 
 Result<LayoutFilePtr> LayoutFile::LoadFile(const std::string& path, const UiAssets& assets) {
   ContentReader reader{path};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   return Read(reader, json, assets);
 }
 
 Result<LayoutFilePtr> LayoutFile::Parse(std::string fileName, std::string_view text, const UiAssets& assets) {
   ContentReader reader{fileName};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(text, json)) return reader.ToStatus();
   return Read(reader, json, assets);
 }
 
-Result<LayoutFilePtr> LayoutFile::Read(ContentReader& reader, const Json& json, const UiAssets& assets) {
+Result<LayoutFilePtr> LayoutFile::Read(ContentReader& reader, const ContentJson& json, const UiAssets& assets) {
   ContentObject top(reader, ContentValue{&json, ""});
   int version = 1;
   if (!top.Optional("version", version)) return reader.ToStatus();
