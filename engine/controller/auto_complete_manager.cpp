@@ -7,6 +7,7 @@
 #include "engine/controller/table_hall.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
 
@@ -15,6 +16,17 @@ using Platform::Ref;
 namespace {
 constexpr std::string_view kTag = "AutoCompleteManager";
 }  // namespace
+
+void AutoCompleteManager::ReadLayoutFields(const Platform::LayoutFields& fields) {
+  static constexpr Platform::NameTable<AutoCompleteMode, 2> kModes{
+      {"FullGameSession", AutoCompleteMode::FullGameSession},
+      {"OnlyWhenAllDecksClear", AutoCompleteMode::OnlyWhenAllDecksClear}};
+  fields.raw().OptionalName("mode", Mode, kModes);
+  HintComponent = fields.ComponentAt<HintManager>("hintManager");
+  CardLogicComponent = fields.ComponentAt<CardLogic>("cardLogic");
+  AutoCompleteHintButtonObj = fields.Object("button");
+  HintSetTransitionTime = fields.Float("transitionTime", HintSetTransitionTime);
+}
 
 void AutoCompleteManager::SetEnableAutoCompleteFeature(bool state) {
   _autoCompleteFeatureEnable = state;

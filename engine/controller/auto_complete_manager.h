@@ -14,6 +14,10 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
+namespace Platform {
+class LayoutFields;
+}
+
 namespace Tessary::Controller {
 
 class CardLogic;
@@ -55,6 +59,10 @@ class AutoCompleteManager : public Platform::Behaviour, public IAutoCompleteMana
   void CompleteGame();
   // Stops completion; cards can be dragged again.
   void StopAutoComplete();
+
+  // "mode" ("FullGameSession" or "OnlyWhenAllDecksClear"), "hintManager",
+  // "cardLogic", "button" (paths), "transitionTime" (seconds).
+  void ReadLayoutFields(const Platform::LayoutFields& fields);
 
   void Update() override;
   void OnDisable() override { StopAutoComplete(); }

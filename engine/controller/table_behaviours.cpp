@@ -1,5 +1,6 @@
 #include "engine/controller/table_behaviours.h"
 
+#include "engine/controller/auto_complete_manager.h"
 #include "engine/controller/deck_size_manager.h"
 #include "engine/controller/hand_orientation_element.h"
 #include "engine/controller/orientation_manager.h"
@@ -11,6 +12,8 @@ namespace Tessary::Controller {
 
 void RegisterTableBehaviours() {
   TableButton::RegisterGameManagerActions();
+  TableButton::RegisterHintActions();
+  Platform::RegisterBehaviourType<AutoCompleteManager>("AutoCompleteManager");
   Platform::RegisterBehaviourType<TableButton>("TableButton");
   Platform::RegisterBehaviourType<HandOrientationElement>("HandOrientationElement");
   Platform::RegisterBehaviourType<OrientationManager>("OrientationManager");

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "engine/controller/auto_complete_manager.h"
+#include "engine/controller/card_logic.h"
 #include "engine/controller/game_manager.h"
+#include "engine/controller/hint_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 
@@ -15,14 +18,20 @@ std::map<std::string, TableButton::Action, std::less<>>& Actions() {
   return actions;
 }
 
-template <auto Method>
-void RegisterManagerAction(std::string name) {
+// An action that calls `Method` on the target's component of type T.
+template <typename T, auto Method>
+void RegisterComponentAction(std::string name) {
   TableButton::RegisterAction(std::move(name), [](Platform::SceneObject& target) {
-    GameManager* manager = target.GetComponent<GameManager>();
-    if (manager == nullptr) return false;
-    (manager->*Method)();
+    T* component = target.GetComponent<T>();
+    if (component == nullptr) return false;
+    (component->*Method)();
     return true;
   });
+}
+
+template <auto Method>
+void RegisterManagerAction(std::string name) {
+  RegisterComponentAction<GameManager, Method>(std::move(name));
 }
 
 }  // namespace
@@ -40,6 +49,11 @@ void TableButton::RegisterGameManagerActions() {
   RegisterManagerAction<&GameManager::OnClickHighlightDraggableSwitch>("OnClickHighlightDraggableSwitch");
   RegisterManagerAction<&GameManager::OnClickOrientationSwitch>("OnClickOrientationSwitch");
   RegisterManagerAction<&GameManager::OnClickOrientationStateSwitch>("OnClickOrientationStateSwitch");
+}
+
+void TableButton::RegisterHintActions() {
+  RegisterComponentAction<HintManager, &HintManager::HintButtonAction>("HintButtonAction");
+  RegisterComponentAction<AutoCompleteManager, &AutoCompleteManager::CompleteGame>("CompleteGame");
 }
 
 void TableButton::ReadLayoutFields(const Platform::LayoutFields& fields) {

@@ -32,6 +32,8 @@ class TableButton : public Platform::Behaviour {
   // "OnClickHighlightDraggableSwitch", "OnClickOrientationSwitch",
   // "OnClickOrientationStateSwitch".
   static void RegisterGameManagerActions();
+  // "HintButtonAction" (the hint manager's) and "CompleteGame" (auto-complete's).
+  static void RegisterHintActions();
 
   void Press();
   const std::string& ActionName() const { return _action; }

@@ -87,6 +87,10 @@ void KlondikeCardLogic::PlayDealAnimation() {
 
 void KlondikeCardLogic::OnDealAnimationEnd() {
   if (Platform::SceneObject* block = _blockInputs.Get()) block->SetActive(false);
+  // The deal's search saw the cards on their way from the stock; the move
+  // list's points must be where the cards lie now, or the first hint or
+  // tap-to-place would aim at the stock.
+  Hints().UpdateAvailableForDragCards(false);
   KlondikeGameManager* manager = KlondikeManager();
   if (manager == nullptr) return;
   if (TableHall::Config().NoviceGuide()) {

@@ -6,6 +6,8 @@
 #include "variants/klondike/klondike_card_logic.h"
 #include "variants/klondike/klondike_deck.h"
 #include "variants/klondike/klondike_game_manager.h"
+#include "variants/klondike/klondike_hint_manager.h"
+#include "variants/klondike/klondike_undo_performer.h"
 #include "variants/klondike/ostrel_novice_guide.h"
 
 namespace Tessary::Controller {
@@ -17,6 +19,8 @@ void RegisterKlondikeBehaviours() {
   Platform::RegisterBehaviourType<KlondikeCardLogic>("KlondikeCardLogic");
   Platform::RegisterBehaviourType<KlondikeGameManager>("KlondikeGameManager");
   Platform::RegisterBehaviourType<OstrelNoviceGuide>("OstrelNoviceGuide");
+  Platform::RegisterBehaviourType<KlondikeHintManager>("KlondikeHintManager");
+  Platform::RegisterBehaviourType<KlondikeUndoPerformer>("KlondikeUndoPerformer");
 }
 
 }  // namespace Tessary::Controller

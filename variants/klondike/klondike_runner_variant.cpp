@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/controller/card.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/table_hall.h"
 #include "engine/model/public.h"
@@ -53,11 +54,23 @@ class KlondikeRunnerVariant final : public TableVariant {
   std::optional<int> MaxScore(const TableParts& table) const override {
     const auto* manager = dynamic_cast<const KlondikeGameManager*>(table.manager);
     if (manager == nullptr) return std::nullopt;
+    // Uncounted undos could replay payments without end.
+    if (table.undo != nullptr && !table.undo->IsCountable) return std::nullopt;
+    const int undos = table.undo != nullptr ? table.undo->DefaultUndoCounts : 0;
     return KlondikeGameManager::ScoreBound(manager->StartingTimeCount(),
-                                           Controller::TableHall::Config().ScoreAmountPerSecondsLeft(), 3);
+                                           Controller::TableHall::Config().ScoreAmountPerSecondsLeft(), undos);
   }
 
-  std::optional<BotMove> NextBotMove(const TableParts&) const override { return std::nullopt; }
+  // The first move of the hint list that is not idle: the hint button's
+  // order without the moves that only shift a card between equal places.
+  std::optional<BotMove> NextBotMove(const TableParts& table) const override {
+    if (table.hints == nullptr || table.hints->AutoCompleteHints.empty()) return std::nullopt;
+    const Model::HintElement& hint = table.hints->AutoCompleteHints.front();
+    Controller::Card* card = hint.HintCard.Get();
+    Controller::Deck* destination = hint.DestinationDeck.Get();
+    if (card == nullptr || destination == nullptr) return std::nullopt;
+    return BotMove{card, destination, hint.ToPosition};
+  }
 };
 
 }  // namespace

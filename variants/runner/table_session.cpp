@@ -4,8 +4,6 @@
 
 #include "engine/controller/card.h"
 #include "engine/controller/deck.h"
-#include "engine/controller/deck_spaces.h"
-#include "engine/controller/hint_manager.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
@@ -91,6 +89,9 @@ Platform::Status TableSession::Open() {
   _table.root = *built;
   _table.logic = _table.root->GetComponentInChildren<Controller::CardLogic>(true);
   _table.manager = _table.root->GetComponentInChildren<Controller::GameManager>(true);
+  _table.hints = _table.root->GetComponentInChildren<Controller::HintManager>(true);
+  _table.autoComplete = _table.root->GetComponentInChildren<Controller::AutoCompleteManager>(true);
+  _table.undo = _table.root->GetComponentInChildren<Controller::UndoPerformer>(true);
   if (_table.logic == nullptr || _table.manager == nullptr)
     return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
   // The table asked for its own frame rate as it woke; an instant run makes
@@ -135,11 +136,9 @@ Deck* TableSession::Pile(int deckNum) const {
 Platform::Vector3 TableSession::DropPoint(const Deck& destination) const {
   const Card* top = destination.GetTopCard();
   if (top == nullptr) return destination.transform().position();
-  Platform::Vector3 point = top->transform().position();
-  // On a column a card lands one open gap below the top card.
-  if (destination.Type == DeckType::DECK_TYPE_BOTTOM)
-    point.y -= _table.logic->GetSpaceFromDictionary(Controller::DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED);
-  return point;
+  // As the hint search aims: on a column one open gap below the top card.
+  const Platform::Vector3 point = top->transform().position();
+  return _table.hints != nullptr ? point - _table.hints->GetHintSpace(*top) : point;
 }
 
 bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
@@ -193,14 +192,19 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Undo:
       logic.UndoPerformerComponent->Undo(false);
       return stepped("there is no undo left");
-    case TableCommand::Kind::Hint: {
-      auto* hints = dynamic_cast<Controller::HintManager*>(logic.HintManagerComponent.Get());
-      if (hints == nullptr) return "this table has no hints";
-      if (!hints->IsHasHint()) return "there is no move to show";
-      hints->HintButtonAction();
+    case TableCommand::Kind::Hint:
+      if (_table.hints == nullptr) return "this table has no hints";
+      if (!_table.hints->IsHasHint()) {
+        _table.hints->HintButtonAction();
+        return "there is no move to hint";
+      }
+      _table.hints->HintButtonAction();
       return {};
-    }
-    case TableCommand::Kind::Complete: return "this table has no auto-complete";
+    case TableCommand::Kind::Complete:
+      if (_table.autoComplete == nullptr) return "this table has no auto-complete";
+      _table.autoComplete->CompleteGame();
+      Settle();
+      return stepped("auto-complete is not possible now");
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
   }

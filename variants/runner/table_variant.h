@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/controller/auto_complete_manager.h"
 #include "engine/controller/card_logic.h"
 #include "engine/controller/game_manager.h"
+#include "engine/controller/hint_manager.h"
+#include "engine/controller/undo_performer.h"
 #include "platform/core/result.h"
 #include "platform/core/scene_object.h"
 
@@ -24,6 +27,10 @@ struct TableParts {
   Platform::SceneObject* root = nullptr;
   Controller::CardLogic* logic = nullptr;
   Controller::GameManager* manager = nullptr;
+  // Any of these may be absent.
+  Controller::HintManager* hints = nullptr;
+  Controller::AutoCompleteManager* autoComplete = nullptr;
+  Controller::UndoPerformer* undo = nullptr;
 };
 
 // A move the bot wants to make: a card of a pile dropped on another pile.
