@@ -12,7 +12,7 @@ namespace {
 using Platform::ContentObject;
 using Platform::ContentReader;
 using Platform::ContentValue;
-using Platform::Json;
+using Platform::ContentJson;
 
 constexpr int kFormatVersion = 1;
 
@@ -80,7 +80,7 @@ Platform::Result<LayoutData> ReadLayout(std::string_view fileName, const Content
   return layout;
 }
 
-Platform::Result<LayoutsFile> ReadParsed(ContentReader& reader, const Json& json, const Platform::UiAssets* assets) {
+Platform::Result<LayoutsFile> ReadParsed(ContentReader& reader, const ContentJson& json, const Platform::UiAssets* assets) {
   ContentObject top(reader, ContentValue{&json, ""});
   int version = 0;
   if (top.Required("version", version) && version != kFormatVersion)
@@ -104,7 +104,7 @@ Platform::Result<LayoutsFile> ReadParsed(ContentReader& reader, const Json& json
 
 Platform::Result<LayoutsFile> ReadLayoutsFile(const std::string& path, const Platform::UiAssets* assets) {
   ContentReader reader{path};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   return ReadParsed(reader, json, assets);
 }
@@ -112,7 +112,7 @@ Platform::Result<LayoutsFile> ReadLayoutsFile(const std::string& path, const Pla
 Platform::Result<LayoutsFile> ParseLayoutsFile(std::string_view fileName, std::string_view text,
                                                const Platform::UiAssets* assets) {
   ContentReader reader{std::string(fileName)};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(text, json)) return reader.ToStatus();
   return ReadParsed(reader, json, assets);
 }
