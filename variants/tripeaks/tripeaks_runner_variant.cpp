@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/controller/hint_manager.h"
 #include "engine/controller/table_hall.h"
 #include "engine/model/public.h"
 #include "platform/core/log.h"
@@ -12,7 +13,6 @@
 #include "variants/tripeaks/tripeaks_behaviours.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
-#include "variants/tripeaks/tripeaks_hint_manager.h"
 #include "variants/tripeaks/tripeaks_undo_performer.h"
 
 namespace Tessary::Runner {
@@ -89,9 +89,8 @@ class TripeaksRunnerVariant final : public TableVariant {
   // The first hint: the first open layout card, in card-list order, that
   // fits the waste.
   std::optional<BotMove> NextBotMove(const TableParts& table) const override {
-    const auto* hints = dynamic_cast<const Controller::HintManager*>(table.logic->HintManagerComponent.Get());
-    if (hints == nullptr || hints->Hints.empty()) return std::nullopt;
-    const Model::HintElement& first = hints->Hints.front();
+    if (table.hints == nullptr || table.hints->Hints.empty()) return std::nullopt;
+    const Model::HintElement& first = table.hints->Hints.front();
     if (!first.HintCard || !first.DestinationDeck) return std::nullopt;
     return BotMove{first.HintCard.Get(), first.DestinationDeck.Get(), first.ToPosition};
   }
