@@ -6,10 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "platform/core/log.h"
-#include "platform/core/paths.h"
 #include "platform/core/pinned_deal.h"
 #include "variants/runner/table_session.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
@@ -20,7 +17,6 @@ constexpr int kDeals = 1000;
 constexpr double kThinkSeconds = 3.0;
 
 void PlayDeals(benchmark::State& state, bool bot) {
-  Platform::Paths::SetContentPath(std::string(FENNIC_BENCH_SOURCE_DIR) + "/content");
   Platform::Log::SetLevel(Platform::LogLevel::Error);
   Tessary::Runner::RegisterTripeaksRunnerVariant();
   long long won = 0;
