@@ -3,11 +3,6 @@
 #include <set>
 #include <string>
 
-#include "engine/controller/game_manager.h"
-#include "engine/controller/table_layout_fields.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
 
@@ -19,17 +14,7 @@ namespace {
 constexpr std::string_view kTag = "TripeaksUndoPerformer";
 }  // namespace
 
-void TripeaksUndoPerformer::ReadLayoutFields(const Platform::LayoutFields& fields) {
-  CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic");
-  GameManager* manager = fields.ComponentAt<GameManager>("gameManager");
-  if (logic != nullptr && manager != nullptr)
-    SetTable(*logic, *manager, ReadServiceLink<IHintManager>(fields, "hintManager"));
-  IsCountable = fields.Bool("isCountable", IsCountable);
-  DefaultUndoCounts = fields.Int("defaultUndoCounts", DefaultUndoCounts);
-  SetUndoButton({fields.ComponentAt<Platform::Button>("button"), fields.ComponentAt<Platform::Text>("countText"),
-                 fields.ComponentAt<Platform::Image>("image"), fields.Sprite("enableSprite"),
-                 fields.Sprite("disableSprite"), fields.Object("text"), fields.Object("textDisable")});
-}
+void TripeaksUndoPerformer::ReadLayoutFields(const Platform::LayoutFields& fields) { ReadUndoFields(fields); }
 
 TripeaksCardLogic* TripeaksUndoPerformer::Logic() const {
   return dynamic_cast<TripeaksCardLogic*>(UndoPerformer::Logic());

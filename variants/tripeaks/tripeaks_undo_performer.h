@@ -40,9 +40,7 @@ class TripeaksUndoPerformer final : public UndoPerformerOf<TripeaksUndoData> {
   Platform::Status LoadGame() override;
   bool IsHasGame() const override;
 
-  // "cardLogic", "gameManager", "hintManager" (paths), "isCountable",
-  // "defaultUndoCounts", and the button's parts: "button", "countText",
-  // "image", "enableSprite", "disableSprite", "text", "textDisable".
+  // UndoPerformer::ReadUndoFields.
   void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
