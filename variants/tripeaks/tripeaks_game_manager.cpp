@@ -50,7 +50,22 @@ void TripeaksGameManager::GenerateLayoutsPreviews() {
       });
     }
     copy.SetActive(true);
+    _tiles.emplace_back(Platform::Ref<VisualiseElement>(tile), layout->LayoutId);
   }
+}
+
+void TripeaksGameManager::KeepOnlyLayoutActive(int layoutId) {
+  if (!_layoutsContainer || !_layoutsContainer->LoadLayout(layoutId)) return;
+  _layoutsContainer->ActiveLayouts = {layoutId};
+  for (const auto& [tile, id] : _tiles) {
+    if (VisualiseElement* shown = tile.Get()) {
+      if (id == layoutId)
+        shown->ActivateCheckmark();
+      else
+        shown->DeactivateCheckmark();
+    }
+  }
+  _layoutsContainer->SaveLayouts();
 }
 
 void TripeaksGameManager::OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo) {

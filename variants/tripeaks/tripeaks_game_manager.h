@@ -5,6 +5,8 @@
 // one), and the choice holds from the next deal that is not a replay.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/controller/game_manager.h"
 #include "variants/layouts/tripeaks_layout_container.h"
@@ -23,6 +25,9 @@ class TripeaksGameManager final : public GameManager {
   void GenerateLayoutsPreviews();
   // Switches a layout on or off; the last active layout stays on.
   void OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo);
+  // Leaves only this layout active (the runner's --layout), tiles included;
+  // nothing changes when the container has no such layout.
+  void KeepOnlyLayoutActive(int layoutId);
 
   // Where the tiles go and the tile they are cloned from.
   void SetLayoutsPreviews(Platform::SceneObject* content, VisualiseElement* tileTemplate) {
@@ -41,6 +46,8 @@ class TripeaksGameManager final : public GameManager {
   std::shared_ptr<TripeaksLayoutContainer> _layoutsContainer;
   Platform::Ref<VisualiseElement> _layout;
   float _layoutTileSpacing = 20.0f;
+  // Each tile made and the layout it switches.
+  std::vector<std::pair<Platform::Ref<VisualiseElement>, int>> _tiles;
 };
 
 }  // namespace Tessary::Controller

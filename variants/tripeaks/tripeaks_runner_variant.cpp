@@ -13,6 +13,7 @@
 #include "variants/tripeaks/tripeaks_behaviours.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
+#include "variants/tripeaks/tripeaks_game_manager.h"
 #include "variants/tripeaks/tripeaks_undo_performer.h"
 
 namespace Tessary::Runner {
@@ -54,14 +55,15 @@ class TripeaksRunnerVariant final : public TableVariant {
   // read) leaves every layout active and the default one is dealt.
   Platform::Status PrepareDeal(const TableParts& table, std::string_view layoutId) const override {
     const TripeaksCardLogic* logic = Rules(table);
-    if (layoutId.empty() || logic == nullptr || !logic->LayoutContainer) return Platform::Status::Ok();
-    Controller::TripeaksLayoutContainer& layouts = *logic->LayoutContainer;
+    auto* manager = dynamic_cast<Controller::TripeaksGameManager*>(table.manager);
+    if (layoutId.empty() || logic == nullptr || manager == nullptr || !logic->LayoutContainer)
+      return Platform::Status::Ok();
     const int id = *ParseLayoutId(layoutId);
-    if (!layouts.LoadLayout(id)) {
+    if (!logic->LayoutContainer->LoadLayout(id)) {
       Platform::Log::Warning(kTag, "layout ", id, " is not among the table's layouts; the default layout is dealt");
       return Platform::Status::Ok();
     }
-    layouts.ActiveLayouts = {id};
+    manager->KeepOnlyLayoutActive(id);
     return Platform::Status::Ok();
   }
 

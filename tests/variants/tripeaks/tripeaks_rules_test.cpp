@@ -291,6 +291,9 @@ TEST(TripeaksLayoutChoice, WithTheDefaultSwitchedOffARandomActiveLayoutIsDealt) 
   table.Open(DealOrder("5S", {"KD", "QD"}), "2");
   EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 2);
   EXPECT_TRUE(table.table->logic->isFirstGeneration) << "the default layout has not been dealt yet";
+  const Platform::SceneObject& tiles = *table.table->layoutsContent;
+  EXPECT_FALSE(tiles.GetChild(0).GetComponent<VisualiseElement>()->IsActive());
+  EXPECT_TRUE(tiles.GetChild(1).GetComponent<VisualiseElement>()->IsActive());
 }
 
 TEST(TripeaksLayoutChoice, ALayoutTheTableDoesNotHaveFallsBackToTheDefault) {
