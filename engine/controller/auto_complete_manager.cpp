@@ -75,6 +75,13 @@ void AutoCompleteManager::CompleteGame() {
   _completeRoutine = StartRoutine(CompleteRoutine());
 }
 
+void AutoCompleteManager::ResetForNewGame() {
+  StopAutoComplete();
+  _isCanComplete = true;
+  _hasCompletedTheGame = false;
+  ShowButton(false);
+}
+
 void AutoCompleteManager::StopAutoComplete() {
   _completeRoutine.Stop();
   _isAutoCompleteActive = false;

@@ -46,6 +46,7 @@ class AutoCompleteManager : public Platform::Behaviour, public IAutoCompleteMana
   void SetEnableAutoCompleteFeature(bool state) override;
   // Completion was started by itself or offered in this game.
   bool HasCompletedTheGame() const override { return _hasCompletedTheGame; }
+  void ResetForNewGame() override;
 
   // After a search that found completion moves: offer or start completion.
   void ActivateAutoCompleteAvailability();

@@ -64,7 +64,9 @@ void CardLogic::InitCardNodes() {
   for (int i = 0; i < count; ++i) {
     Card* card = CardsArray[static_cast<std::size_t>(i)].Get();
     if (card == nullptr) continue;
-    card->sceneObject().SetParent(&sceneObject());
+    // A card already below the rules object stays where it is: the deal's
+    // layouts put every card in its pile's drawing order anyway.
+    if (card->sceneObject().parent() != &sceneObject()) card->sceneObject().SetParent(&sceneObject());
     card->InitWithNumber(i);
     card->CardLogicComponent = this;
   }

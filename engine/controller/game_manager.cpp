@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/controller/card.h"
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/table_hall.h"
@@ -82,6 +83,8 @@ void GameManager::ReadTableFields(const Platform::LayoutFields& fields) {
 
 void GameManager::Awake() {
   InitializeGame();
+  _startingTimeCount = _timeCount;
+  if (const Platform::Text* label = _timeLabel.Get()) _timeLabelColor = label->color();
   (void)UniEvent::AddListener<>(GameEventType::EndGameNow, Callback<>::Bind<&GameManager::ShowScorePanel>(this));
   (void)UniEvent::AddListener<bool>(GameEventType::GamePause,
                                     Callback<bool>::Bind<&GameManager::HandlePausingGame>(this));
@@ -105,6 +108,41 @@ void GameManager::Start() {
   logic->InitCardLogic();
   (void)logic->Shuffle(false);  // a refused deal has been logged; the table then stays empty
   InitMenuView(false);
+}
+
+void GameManager::StartNewGame() {
+  CardLogic* logic = _cardLogic.Get();
+  if (logic == nullptr) return;
+  StopGameTimer();
+  logic->HintManagerComponent->ResetHint();
+  _autoCompleteComponent->ResetForNewGame();
+  for (const Platform::Ref<Platform::Text>& label :
+       {_timeLabel, _scoreLabel, _timeWinLabel, _scoreWinLabel, _totalScoreLabel})
+    if (label) Platform::KillTweensOf(*label);
+  for (const Platform::Ref<Platform::SceneObject>& icon : {_winLayerScoreIcon, _winLayerTimeIcon, _winTotalIcon}) {
+    if (!icon) continue;
+    Platform::KillTweensOf(*icon);
+    icon->transform().SetLocalScale(Platform::Vector3::One());
+  }
+  Platform::KillTweensOf(*this);
+  for (const Platform::Ref<Card>& each : logic->CardsArray) {
+    Card* card = each.Get();
+    if (card == nullptr) continue;
+    Platform::KillTweensOf(card->sceneObject());
+    card->HadAddedScoreForBottomDeck = false;
+    card->HadUsedOneMoveForNoviceGuide = false;
+    card->transform().SetLocalEulerAngles({});
+    card->sceneObject().SetActive(true);
+  }
+  if (Platform::SceneObject* layer = _cardLayer.Get()) layer->SetActive(true);
+  if (Platform::SceneObject* layer = _winLayer.Get()) layer->SetActive(false);
+  _timeCount = _startingTimeCount;
+  _stepCount = 0;
+  _lastTotal = 0;
+  isGamePaused = false;
+  isTimerTextColorChangedToRed = false;
+  if (Platform::Text* label = _timeLabel.Get()) label->SetColor(_timeLabelColor);
+  Start();
 }
 
 void GameManager::OnDestroy() {

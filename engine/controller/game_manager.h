@@ -43,6 +43,8 @@ class GameManager : public Platform::Behaviour {
 
   // Seconds left on the clock.
   int TimeCount() const { return _timeCount; }
+  // Seconds on the clock when a match starts (set up by InitializeGame).
+  int StartingTimeCount() const { return _startingTimeCount; }
   int StepCount() const { return _stepCount; }
   // Never below 0.
   int ScoreCount() const { return _scoreCount; }
@@ -58,6 +60,12 @@ class GameManager : public Platform::Behaviour {
   virtual void InitializeGame();
   // A variant's rules set-up hook.
   virtual void InitCardLogic() = 0;
+
+  // A new match on the same table, as the table starts one when it opens:
+  // the clock, steps, score and end window reset, every card object as
+  // made (its marks cleared), the rules set up again and a new deal from
+  // the current match record. Animations still running are stopped.
+  virtual void StartNewGame();
 
   // Ends the match: the end window with its count-ups, the Win sound and
   // the result. Runs at most once per deal; later calls only log.
@@ -166,6 +174,9 @@ class GameManager : public Platform::Behaviour {
 
   // The deal (CardLogic::DealCount) whose match has ended; 0 for none.
   int _endedDeal = 0;
+  int _startingTimeCount = DefaultTimeCount;
+  // The clock label's colour before it turned red.
+  Platform::Color _timeLabelColor = Platform::Color::White();
   int _lastTotal = 0;
 };
 

@@ -20,6 +20,7 @@ class NoAutoComplete final : public IAutoCompleteManager {
   bool IsAutoCompleteActive() const override { return false; }
   void SetEnableAutoCompleteFeature(bool) override {}
   bool HasCompletedTheGame() const override { return false; }
+  void ResetForNewGame() override {}
 };
 
 }  // namespace

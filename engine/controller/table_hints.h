@@ -40,6 +40,9 @@ class IAutoCompleteManager {
   virtual void SetEnableAutoCompleteFeature(bool state) = 0;
   // Completion was started or offered in this game (end-of-match analytics).
   virtual bool HasCompletedTheGame() const = 0;
+  // A new game on the same table: completion stopped and possible again,
+  // and its once-per-game start not yet used.
+  virtual void ResetForNewGame() = 0;
 
   static IAutoCompleteManager& Default();
 };

@@ -92,11 +92,21 @@ class Behaviour : public Component {
  protected:
   Behaviour() = default;
   // A copy keeps `enabled` and starts its own lifecycle from the beginning.
-  Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
+  Behaviour(const Behaviour& other)
+      : Component(other),
+        _enabled(other._enabled),
+        _callsUpdate(other._callsUpdate),
+        _callsLateUpdate(other._callsLateUpdate) {}
 
  private:
   friend class Scene;
+  friend class SceneObject;
   bool _enabled = true;
+  // Whether the frame loop calls Update and LateUpdate: false when the
+  // type is known (SceneObject::AddComponent<T>) not to override them, so
+  // the many behaviours without per-frame work cost the frame nothing.
+  bool _callsUpdate = true;
+  bool _callsLateUpdate = true;
   bool _awake = false;
   bool _live = false;           // OnEnable called and OnDisable not yet
   bool _started = false;

@@ -4,14 +4,16 @@
 #include <vector>
 
 namespace Platform {
+
+namespace Detail {
+constinit ObjectTable g_objectTable;
+}  // namespace Detail
+
 namespace {
 
 // One table for the process, used from the main thread only.
 struct Registry {
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-  };
+  using Slot = Detail::ObjectSlot;
   std::vector<Slot> slots;
   std::vector<std::uint32_t> free;
   std::uint32_t live = 0;
@@ -24,6 +26,7 @@ struct Registry {
     } else {
       index = static_cast<std::uint32_t>(slots.size());
       slots.emplace_back();
+      Detail::g_objectTable = {slots.data(), static_cast<std::uint32_t>(slots.size())};
     }
     slots[index].object = object;
     ++live;
@@ -53,13 +56,6 @@ Object::Object() : _id(TheRegistry().Add(this)) {}
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { TheRegistry().Remove(_id); }
-
-Object* Object::Find(ObjectId id) {
-  const Registry& registry = TheRegistry();
-  if (id.index >= registry.slots.size()) return nullptr;
-  const auto& slot = registry.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
 
 std::uint32_t Object::LiveCount() { return TheRegistry().live; }
 

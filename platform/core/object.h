@@ -17,6 +17,23 @@ struct ObjectId {
   constexpr explicit operator bool() const { return generation != 0; }
 };
 
+class Object;
+
+namespace Detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// The registry's slots as Find reads them; object.cpp keeps it current
+// whenever the slot list grows. Find runs for every Ref dereference, so it
+// is inline.
+struct ObjectTable {
+  const ObjectSlot* slots = nullptr;
+  std::uint32_t size = 0;
+};
+extern constinit ObjectTable g_objectTable;
+}  // namespace Detail
+
 class Object {
  public:
   Object();
@@ -38,6 +55,13 @@ class Object {
   // Routines this object owns; lets deactivation skip the search when zero.
   std::uint32_t _ownedRoutines = 0;
 };
+
+inline Object* Object::Find(ObjectId id) {
+  const Detail::ObjectTable& table = Detail::g_objectTable;
+  if (id.index >= table.size) return nullptr;
+  const Detail::ObjectSlot& slot = table.slots[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 template <typename T>
 class Ref {

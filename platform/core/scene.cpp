@@ -7,6 +7,11 @@
 
 namespace Platform {
 
+namespace {
+constexpr std::uint8_t kCallsUpdate = 1;
+constexpr std::uint8_t kCallsLateUpdate = 2;
+}  // namespace
+
 Scene::Scene(RoutineScheduler& routines) : _routines(routines), _root(new SceneObject(*this, "")) {
   _root->_activeInHierarchy = true;
   SetScreenSize(_screenSize);
@@ -90,6 +95,8 @@ void Scene::Enable(Behaviour& behaviour) {
   behaviour._live = true;
   behaviour._liveSlot = static_cast<int>(_live.size());
   _live.push_back(&behaviour);
+  _liveCalls.push_back(static_cast<std::uint8_t>((behaviour._callsUpdate ? kCallsUpdate : 0) |
+                                                 (behaviour._callsLateUpdate ? kCallsLateUpdate : 0)));
   if (!behaviour._started && !behaviour._awaitingStart) {
     behaviour._awaitingStart = true;
     _starting.push_back(&behaviour);
@@ -127,6 +134,7 @@ void Scene::RunStarts() {
 void Scene::RunUpdates() {
   const std::size_t count = _live.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if ((_liveCalls[i] & kCallsUpdate) == 0) continue;
     Behaviour* behaviour = _live[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->Update();
   }
@@ -136,6 +144,7 @@ void Scene::RunUpdates() {
 void Scene::RunLateUpdates() {
   const std::size_t count = _live.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if ((_liveCalls[i] & kCallsLateUpdate) == 0) continue;
     Behaviour* behaviour = _live[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->LateUpdate();
   }
@@ -159,12 +168,15 @@ void Scene::BroadcastFocus(bool focused) {
 void Scene::CompactLive() {
   if (_liveHoles == 0) return;
   std::size_t kept = 0;
-  for (Behaviour* behaviour : _live) {
+  for (std::size_t i = 0; i < _live.size(); ++i) {
+    Behaviour* behaviour = _live[i];
     if (behaviour == nullptr) continue;
     behaviour->_liveSlot = static_cast<int>(kept);
+    _liveCalls[kept] = _liveCalls[i];
     _live[kept++] = behaviour;
   }
   _live.resize(kept);
+  _liveCalls.resize(kept);
   _liveHoles = 0;
 }
 

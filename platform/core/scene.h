@@ -6,6 +6,7 @@
 // sets. Objects made without a parent are the root's children; their
 // `parent()` reads null.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -94,6 +95,8 @@ class Scene {
   ComponentCloner _cloner;
 
   std::vector<Behaviour*> _live;  // null where one was disabled; compacted between phases
+  // Beside _live, slot for slot: which per-frame calls each one takes.
+  std::vector<std::uint8_t> _liveCalls;
   std::size_t _liveHoles = 0;
   std::vector<Behaviour*> _starting;
   std::vector<ObjectId> _destroyQueue;

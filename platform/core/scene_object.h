@@ -116,10 +116,34 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = null
 
 namespace Platform {
 
+namespace Detail {
+// Whether T (or a base below Behaviour) overrides the per-frame call that
+// `member` names in Behaviour; unknown (an inaccessible override) counts as yes.
+template <typename T>
+constexpr bool OverridesUpdate() {
+  if constexpr (requires { &T::Update; })
+    return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+  else
+    return true;
+}
+template <typename T>
+constexpr bool OverridesLateUpdate() {
+  if constexpr (requires { &T::LateUpdate; })
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+  else
+    return true;
+}
+}  // namespace Detail
+
 template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    component->_callsUpdate = Detail::OverridesUpdate<T>();
+    component->_callsLateUpdate = Detail::OverridesLateUpdate<T>();
+  }
+  return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <typename T>

@@ -8,6 +8,8 @@
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_card_faces.h"
 #include "engine/controller/table_hall.h"
+#include "engine/controller/world_placer.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/image.h"
@@ -43,15 +45,34 @@ void TurnFaceUp(Card& card) {
 
 }  // namespace
 
+bool KlondikeCardLogic::AnimationsShow() {
+  // With tweens completing in the frame they start, a card would land in
+  // the frame it leaves: there is nothing to show, so the deal and the
+  // draws make no tweens and copies.
+  return !Platform::Engine::Current().tweens().completeInstantly();
+}
+
 void KlondikeCardLogic::PlayDealAnimation() {
   if (Platform::SceneObject* block = _blockInputs.Get()) block->SetActive(true);
+  if (!AnimationsShow()) {
+    // The cards already lie where they were dealt; the deal ends where the
+    // animated one would, in this frame's tween phase.
+    Ref<KlondikeCardLogic> self(this);
+    Platform::NewSequence()
+        .AppendCallback([self] {
+          if (KlondikeCardLogic* logic = self.Get()) logic->OnDealAnimationEnd();
+        })
+        .SetTarget(*this);
+    return;
+  }
+  WorldPlacer positions;
   std::vector<Vector3> laidOut;
   laidOut.reserve(CardsArray.size());
-  for (const Ref<Card>& card : CardsArray) laidOut.push_back(card->transform().position());
+  for (const Ref<Card>& card : CardsArray) laidOut.push_back(positions.PositionOf(card->sceneObject()));
   const Vector3 stock = PackDeck->transform().position();
   for (const Ref<Card>& each : CardsArray) {
     Card& card = *each;
-    card.SetPosition(stock);
+    positions.Place(card.sceneObject(), stock);
     const Deck* pile = card.GetDeck();
     if (pile != nullptr && pile->Type == DeckType::DECK_TYPE_BOTTOM) {
       card.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -120,6 +141,7 @@ Platform::SceneObject& KlondikeCardLogic::MakeDrawCopy(Card& card, Vector3 from)
 }
 
 void KlondikeCardLogic::PlayThreeRuleDrawCardsAnimation(const std::vector<Ref<Card>>& cards) {
+  if (!AnimationsShow()) return;
   const Vector3 stock = PackDeck->transform().position();
   Ref<KlondikeCardLogic> self(this);
   for (std::size_t k = 0; k < cards.size(); ++k) {
@@ -152,7 +174,7 @@ void KlondikeCardLogic::PlayDrawOneCardAnimation() {
 }
 
 void KlondikeCardLogic::PlayOneRuleDrawCardsAnimation(const std::vector<Ref<Card>>& cards) {
-  if (cards.empty()) return;
+  if (cards.empty() || !AnimationsShow()) return;
   // The new top card comes from the stock; each older one from the slot
   // the card above it holds now (its old fan slot).
   std::vector<Vector3> from(cards.size());

@@ -87,17 +87,22 @@ Platform::Routine KlondikeCardLogic::OnDragEnd(Ref<Card> card) {
   Card* dragged = card.Get();
   const Deck* from = dragged != nullptr ? dragged->GetDeck() : nullptr;
   if (from == nullptr) co_return;
-  bool refused = false;
+  // The first foundation or column (in pile order) that the card overlaps
+  // and that takes it gets it. Whether a pile takes the card is cheaper to
+  // ask than where it lies, so that is asked first; the overlap of the
+  // piles that refuse only matters for the sound when nothing took it.
+  auto target = [](const Deck& pile) {
+    return pile.Type == DeckType::DECK_TYPE_ACE || pile.Type == DeckType::DECK_TYPE_BOTTOM;
+  };
   for (const Ref<Deck>& each : AllDeckArray) {
     Deck& pile = *each;
-    if (pile.Type != DeckType::DECK_TYPE_ACE && pile.Type != DeckType::DECK_TYPE_BOTTOM) continue;
-    if (!pile.OverlapWithCard(*dragged)) continue;
-    if (pile.AcceptCard(*dragged)) {
+    if (target(pile) && pile.AcceptCard(*dragged) && pile.OverlapWithCard(*dragged)) {
       MoveOnDrop(*dragged, pile);
       co_return;
     }
-    refused = true;
   }
+  bool refused = false;
+  for (const Ref<Deck>& each : AllDeckArray) refused = refused || (target(*each) && each->OverlapWithCard(*dragged));
   // A waste card let go over empty table goes back quietly; anything else
   // that found no taker was a refused attempt.
   const bool fromStockOrWaste = from->Type == DeckType::DECK_TYPE_WASTE || from->Type == DeckType::DECK_TYPE_PACK;
@@ -112,8 +117,11 @@ void KlondikeCardLogic::MoveOnDrop(Card& card, Deck& target) {
   }
   WriteUndoState(false);
   target.PushCardArray(source.PopFromCard(card), true, 1);
-  target.UpdateCardsPosition(false);
+  // The source first: the card's own drop re-lays the target once more, so
+  // the target's cards end on top of the drawing order either way, and a
+  // target laid out last is already in place for that.
   source.UpdateCardsPosition(false);
+  target.UpdateCardsPosition(false);
   ActionAfterEachStep();
 
   GameManager* manager = GameManagerComponent.Get();
@@ -168,13 +176,17 @@ void KlondikeCardLogic::DrawThree() {
     }
     Card* card = stock.Pop();
     waste.PushCard(*card, true, 1);
-    stock.UpdateCardsPosition(false);
-    waste.UpdateCardsPosition(false);
     drawn.emplace_back(card);
     if (!stock.HasCards()) break;
     AudioCtrl->Play(AudioType::MoveToWaste);
   }
-  if (!drawn.empty()) PlayThreeRuleDrawCardsAnimation(drawn);
+  if (drawn.empty()) return;
+  // One layout after the draws leaves both piles exactly as a layout after
+  // each draw would: every drawn card arrived face up, and the last layout
+  // decides positions, faces and drawing order.
+  stock.UpdateCardsPosition(false);
+  waste.UpdateCardsPosition(false);
+  PlayThreeRuleDrawCardsAnimation(drawn);
 }
 
 void KlondikeCardLogic::DrawOne() {

@@ -75,6 +75,7 @@ class KlondikeCardLogic : public CardLogic {
   // A copy of `card` under the animation container at `from`, showing its
   // back and keeping its face; the real card is hidden.
   Platform::SceneObject& MakeDrawCopy(Card& card, Platform::Vector3 from);
+  static bool AnimationsShow();
   // The tutorial layer: lifting keeps the old parent and place.
   void Raise(Platform::SceneObject& object);
   void Lower(Platform::SceneObject& object);

@@ -2,6 +2,7 @@
 
 #include "engine/controller/card.h"
 #include "engine/controller/card_logic.h"
+#include "engine/controller/world_placer.h"
 
 namespace Tessary::Controller {
 
@@ -15,15 +16,17 @@ void KlondikeDeck::UpdateCardsPosition(bool firstTime) {
   auto gap = [logic](DeckSpacesTypes type) { return logic != nullptr ? logic->GetSpaceFromDictionary(type) : 0.0f; };
   const Vector3 origin = transform().position();
   const float wasteGap = gap(DeckSpacesTypes::DECK_SPACE_HORIONTAL_WASTE);
+  WorldPlacer placer;
+  const bool inDrawingOrder = DrawnLastInOrder();
 
   for (int i = 0; i < count; ++i) {
     Card& card = *CardsArray[static_cast<std::size_t>(i)];
     const bool top = i == count - 1;
-    card.sceneObject().SetAsLastSibling();
+    if (!inDrawingOrder) card.sceneObject().SetAsLastSibling();
     switch (Type) {
-      case DeckType::DECK_TYPE_ACE: card.SetPosition(origin); break;
+      case DeckType::DECK_TYPE_ACE: placer.Place(card.sceneObject(), origin); break;
       case DeckType::DECK_TYPE_PACK:
-        card.SetPosition(origin);
+        placer.Place(card.sceneObject(), origin);
         card.IsDraggable = false;
         card.CardStatus = 0;
         card.UpdateCardImg();
@@ -37,7 +40,7 @@ void KlondikeDeck::UpdateCardsPosition(bool firstTime) {
         if (count == 2 && top) offset = wasteGap;
         if (count >= 3 && top) offset = 2.0f * wasteGap;
         if (count >= 3 && i == count - 2) offset = wasteGap;
-        card.SetPosition(origin + Vector3(offset, 0.0f, 0.0f));
+        placer.Place(card.sceneObject(), origin + Vector3(offset, 0.0f, 0.0f));
         break;
       }
       default: break;
@@ -58,22 +61,34 @@ void KlondikeDeck::UpdateCardsPosition(bool firstTime) {
     Vector3 position = origin;
     for (int i = 0; i < count; ++i) {
       Card& card = *CardsArray[static_cast<std::size_t>(i)];
-      card.SetPosition(position);
+      placer.Place(card.sceneObject(), position);
       position.y -= card.CardStatus == 1 ? opened : closed;
     }
   }
   UpdateCardsActiveStatus();
 }
 
+bool KlondikeDeck::DrawnLastInOrder() const {
+  const Platform::SceneObject* parent = CardsArray.front()->sceneObject().parent();
+  const int count = CardsCount();
+  if (parent == nullptr || parent->childCount() < count) return false;
+  const int first = parent->childCount() - count;
+  for (int i = 0; i < count; ++i)
+    if (&parent->GetChild(first + i) != &CardsArray[static_cast<std::size_t>(i)]->sceneObject()) return false;
+  return true;
+}
+
 bool KlondikeDeck::AcceptCard(Card& card) {
-  const Card* top = GetTopCard();
-  switch (Type) {
-    case DeckType::DECK_TYPE_ACE: {
-      const Deck* from = card.GetDeck();
-      if (from == nullptr || from->GetTopCard() != &card) return false;
+  const Deck* from = card.GetDeck();
+  return Accepts(Type, GetTopCard(), card, from != nullptr && from->GetTopCard() == &card);
+}
+
+bool KlondikeDeck::Accepts(DeckType type, const Card* top, const Card& card, bool single) {
+  switch (type) {
+    case DeckType::DECK_TYPE_ACE:
+      if (!single) return false;
       if (top == nullptr) return card.Number == 1;
       return card.CardType == top->CardType && card.Number == top->Number + 1;
-    }
     case DeckType::DECK_TYPE_BOTTOM:
       if (top == nullptr) return card.Number == 13;
       return card.CardColor != top->CardColor && card.Number == top->Number - 1;

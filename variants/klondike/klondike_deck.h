@@ -16,11 +16,20 @@ class KlondikeDeck : public Deck {
   // suit. Column: a king on an empty one, else the other colour one lower.
   // The stock and the waste take nothing.
   bool AcceptCard(Card& card) override;
+  // The drop rule itself, for a pile of kind `type` whose top card is
+  // `top` (null when empty); `single` says that `card` is the top card of
+  // its own pile. The move search asks it with what it has worked out once.
+  static bool Accepts(Model::Enum::DeckType type, const Card* top, const Card& card, bool single);
   // Tableau only: the top card, and going down each face-up card one higher
   // than the card above it while every card above is draggable.
   void UpdateDraggableStatus() override;
   // Klondike piles do not tint their cards.
   void UpdateBackgroundColor() override {}
+
+ private:
+  // The pile's cards are the last children of their parent, in pile order:
+  // raising each to the front in turn would change nothing.
+  bool DrawnLastInOrder() const;
 };
 
 }  // namespace Tessary::Controller

@@ -54,11 +54,19 @@ void KlondikeGameManager::InitializeGame() {
   } else if (TableHall::Config().IsOstrel1CardDraw()) {
     _timeCount = OneCardDrawTimeCount;
   }
-  _startingTimeCount = _timeCount;
 }
 
 void KlondikeGameManager::InitCardLogic() {
   if (KlondikeCardLogic* logic = GetKlondikeCardLogic()) logic->InitRuleToggles();
+}
+
+void KlondikeGameManager::StartNewGame() {
+  _playingEndAnimation = false;
+  for (const Platform::Ref<Platform::SceneObject>& animation : _gameOverAllClear)
+    if (animation) animation->SetActive(false);
+  if (Platform::SceneObject* block = blockInputs.Get()) block->SetActive(false);
+  if (KlondikeCardLogic* logic = GetKlondikeCardLogic()) logic->DestroyAnimationCardsAndEnableOriginal();
+  GameManager::StartNewGame();
 }
 
 void KlondikeGameManager::ToggleNoviceGuideVisibility(bool visible) {

@@ -29,6 +29,8 @@ class KlondikeGameManager : public GameManager {
   // The base set-up, then the tutorial's bars or the 1-card-draw clock.
   void InitializeGame() override;
   void InitCardLogic() override;
+  // Also ends the end animation and the draw animations of the last game.
+  void StartNewGame() override;
 
   void ToggleNoviceGuideVisibility(bool visible);
   void ShowNoviceGuideNextStep();
@@ -41,8 +43,6 @@ class KlondikeGameManager : public GameManager {
   // The end animation is running (the win is not yet declared).
   bool IsPlayingEndAnimation() const { return _playingEndAnimation; }
 
-  // Seconds on the clock when the match started.
-  int StartingTimeCount() const { return _startingTimeCount; }
   // The highest total any play of a Klondike deal can report: every card
   // paid once to a foundation and once to a column, each allowed undo
   // replaying the largest single payment (an undo keeps the score), and the
@@ -67,7 +67,6 @@ class KlondikeGameManager : public GameManager {
   Platform::Ref<Platform::SceneObject> leftPos;
   Platform::Ref<Platform::SceneObject> rightPos;
   Platform::Ref<Platform::SceneObject> blockInputs;
-  int _startingTimeCount = DefaultTimeCount;
   bool _playingEndAnimation = false;
 };
 

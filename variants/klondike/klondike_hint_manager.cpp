@@ -4,6 +4,8 @@
 #include "engine/controller/card.h"
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
+#include "engine/controller/world_placer.h"
+#include "variants/klondike/klondike_deck.h"
 
 namespace Tessary::Controller {
 
@@ -24,41 +26,58 @@ void KlondikeHintManager::GenerateHints(bool isAutoComplete) {
   Hints.clear();
   AutoCompleteHints.clear();
   const CardLogic* logic = Logic();
-  if (logic != nullptr) {
-    for (const Ref<Card>& candidate : IsAvailableForMoveCardArray) {
-      Card* card = candidate.Get();
-      const Deck* source = card != nullptr ? card->GetDeck() : nullptr;
-      // Cards on foundations are never hinted.
-      if (source == nullptr || source->Type == DeckType::DECK_TYPE_ACE) continue;
-      const Card* below = source->GetPreviousFromCard(*card);
-      const bool fromWaste = source->Type == DeckType::DECK_TYPE_WASTE;
-      for (const Ref<Deck>& each : logic->AllDeckArray) {
-        Deck& destination = *each;
-        const bool toFoundation = destination.Type == DeckType::DECK_TYPE_ACE;
-        if (!toFoundation && destination.Type != DeckType::DECK_TYPE_BOTTOM) continue;
-        const Card* top = destination.GetTopCard();
-        bool useful = true;
-        // A lone lowest card moving to an empty column only moves the gap.
-        if (below == nullptr && top == nullptr && !toFoundation) {
-          if (isAutoComplete && !fromWaste) continue;
-          useful = fromWaste;
-        }
-        // Onto a card of the same rank as the one it leaves: the same place again.
-        if (below != nullptr && top != nullptr && below->Number == top->Number && below->CardStatus == 1) {
-          if (isAutoComplete && !fromWaste) continue;
-          useful = fromWaste;
-        }
-        if (!destination.AcceptCard(*card)) continue;
-        HintElement hint;
-        hint.HintCard = candidate;
-        hint.DestinationDeck = each;
-        hint.FromPosition = card->transform().position();
-        hint.ToPosition = top != nullptr ? top->transform().position() - GetHintSpace(*top)
-                                         : destination.transform().position();
-        hint.Type = HintAnimationType::Move;
-        if (useful) AutoCompleteHints.push_back(hint);
-        Hints.push_back(std::move(hint));
+  if (logic == nullptr) {
+    ActivateAutoCompleteHintButton(false);
+    return;
+  }
+  // The destinations and their drop points, worked out once per search;
+  // cards share one parent, piles another.
+  WorldPlacer cardPositions;
+  WorldPlacer pilePositions;
+  _targets.clear();
+  for (const Ref<Deck>& each : logic->AllDeckArray) {
+    Deck* pile = each.Get();
+    if (pile == nullptr) continue;
+    if (pile->Type != DeckType::DECK_TYPE_ACE && pile->Type != DeckType::DECK_TYPE_BOTTOM) continue;
+    _targets.push_back({each, pile, pile->GetTopCard()});
+  }
+  for (const Ref<Card>& candidate : IsAvailableForMoveCardArray) {
+    Card* card = candidate.Get();
+    const Deck* source = card != nullptr ? card->GetDeck() : nullptr;
+    // Cards on foundations are never hinted.
+    if (source == nullptr || source->Type == DeckType::DECK_TYPE_ACE) continue;
+    const Card* below = source->GetPreviousFromCard(*card);
+    const bool single = source->GetTopCard() == card;
+    const bool fromWaste = source->Type == DeckType::DECK_TYPE_WASTE;
+    std::optional<Platform::Vector3> from;
+    for (Target& target : _targets) {
+      Deck& destination = *target.pile;
+      const bool toFoundation = destination.Type == DeckType::DECK_TYPE_ACE;
+      const Card* top = target.top;
+      bool useful = true;
+      // A lone lowest card moving to an empty column only moves the gap.
+      if (below == nullptr && top == nullptr && !toFoundation) {
+        if (isAutoComplete && !fromWaste) continue;
+        useful = fromWaste;
       }
+      // Onto a card of the same rank as the one it leaves: the same place again.
+      if (below != nullptr && top != nullptr && below->Number == top->Number && below->CardStatus == 1) {
+        if (isAutoComplete && !fromWaste) continue;
+        useful = fromWaste;
+      }
+      if (!KlondikeDeck::Accepts(destination.Type, top, *card, single)) continue;
+      if (!from) from = cardPositions.PositionOf(card->sceneObject());
+      if (!target.dropPoint)
+        target.dropPoint = top != nullptr ? cardPositions.PositionOf(top->sceneObject()) - GetHintSpace(*top)
+                                          : pilePositions.PositionOf(destination.sceneObject());
+      HintElement hint;
+      hint.HintCard = candidate;
+      hint.DestinationDeck = target.ref;
+      hint.FromPosition = *from;
+      hint.ToPosition = *target.dropPoint;
+      hint.Type = HintAnimationType::Move;
+      if (useful) AutoCompleteHints.push_back(hint);
+      Hints.push_back(std::move(hint));
     }
   }
   ActivateAutoCompleteHintButton(!AutoCompleteHints.empty());

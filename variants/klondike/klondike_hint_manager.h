@@ -7,6 +7,9 @@
 // equivalent of the card it leaves). A waste card's move is never idle.
 // During auto-complete only the useful moves are searched.
 
+#include <optional>
+#include <vector>
+
 #include "engine/controller/hint_manager.h"
 #include "platform/ui/layout_fields.h"
 
@@ -20,6 +23,16 @@ class KlondikeHintManager : public HintManager {
   // "cardLogic", "autoComplete" (paths), "tapToPlaceTranslateTime",
   // "hintTranslateTime" (seconds).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
+
+ private:
+  // A destination of one search, with its drop point once a card needs it.
+  struct Target {
+    Platform::Ref<Deck> ref;
+    Deck* pile = nullptr;
+    const Card* top = nullptr;
+    std::optional<Platform::Vector3> dropPoint;
+  };
+  std::vector<Target> _targets;  // scratch of GenerateHints, kept for its capacity
 };
 
 }  // namespace Tessary::Controller

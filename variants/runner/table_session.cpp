@@ -105,6 +105,18 @@ Platform::Status TableSession::Open() {
   return Platform::Status::Ok();
 }
 
+Platform::Status TableSession::NewMatch(std::vector<int> deal, int gameId) {
+  if (_table.manager == nullptr) return Platform::Status::Fail("the table is not open");
+  _hall.Match.balls = std::move(deal);
+  _hall.Match.gameId = gameId;
+  _errors.clear();
+  const int deals = _table.logic->DealCount();
+  _table.manager->StartNewGame();
+  if (_table.logic->DealCount() == deals) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
+  Settle();
+  return Platform::Status::Ok();
+}
+
 bool TableSession::MatchEnded() const { return _table.manager != nullptr && _table.manager->HasMatchEnded(); }
 
 bool TableSession::Idle() const {

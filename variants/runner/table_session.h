@@ -60,6 +60,11 @@ class TableSession {
   // deal the table refuses.
   Platform::Status Open();
 
+  // A new match with another deal on the same table, as the table starts
+  // one when it opens (GameManager::StartNewGame); the refused commands of
+  // the last match are forgotten. Fails when the table refuses the deal.
+  Platform::Status NewMatch(std::vector<int> deal, int gameId);
+
   Platform::Engine& engine() { return *_engine; }
   RunnerHall& hall() { return _hall; }
   const TableParts& table() const { return _table; }
