@@ -21,6 +21,7 @@
 #include "variants/klondike/klondike_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
+#include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   }
   const FennicTable::Options& options = *parsed;
   Tessary::Runner::RegisterKlondikeRunnerVariant();
+  Tessary::Runner::RegisterTripeaksRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
     return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +

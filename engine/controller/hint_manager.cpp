@@ -85,6 +85,12 @@ Platform::Vector3 HintManager::GetHintSpace(const Card& targetCard) const {
   return {0.0f, logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED), 0.0f};
 }
 
+int HintManager::TappedHintIndex(const std::vector<HintElement>& list, const Card& card) {
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&](const HintElement& hint) { return hint.HintCard.id() == card.id(); });
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
 bool HintManager::IsHasHintForCard(const Card& card) const {
   return std::any_of(Hints.begin(), Hints.end(), [&](const HintElement& hint) { return hint.HintCard.id() == card.id(); });
 }
@@ -114,10 +120,9 @@ Platform::Routine HintManager::GlideHint(HintData data) {
   const bool completing = data.Type == HintType::AutoComplete;
   const std::vector<HintElement>& list = completing ? AutoCompleteHints : Hints;
   if (completing) CurrentHintIndex = 0;
-  if (data.Card) {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const HintElement& hint) { return hint.HintCard == data.Card; });
-    if (found == list.end()) {
+  if (const Card* tapped = data.Card.Get()) {
+    const int found = TappedHintIndex(list, *tapped);
+    if (found < 0) {
       TableAudio::Get().Play(AudioType::Error);
       Platform::Log::Warning(kTag, "After double tap! This Card: ", data.Card->CardNumber,
                              " is not available for complete to ace pack.");
@@ -125,7 +130,7 @@ Platform::Routine HintManager::GlideHint(HintData data) {
       CurrentHintIndex = 0;
       co_return;
     }
-    CurrentHintIndex = static_cast<int>(found - list.begin());
+    CurrentHintIndex = found;
   }
   if (CurrentHintIndex < 0 || CurrentHintIndex >= static_cast<int>(list.size())) {
     _isHintProcess = false;

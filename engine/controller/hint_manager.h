@@ -75,6 +75,9 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   // CurrentHintIndex to 0 and ends with
   // ActivateAutoCompleteHintButton(!AutoCompleteHints.empty()).
   virtual void GenerateHints(bool isAutoComplete) = 0;
+  // The move a tap on `card` makes: the index in `list` of the card's first
+  // move, or -1 when it has none. A variant may remember earlier taps.
+  virtual int TappedHintIndex(const std::vector<Model::HintElement>& list, const ::Tessary::Controller::Card& card);
   // The offset from a destination's top card to the drop point: one open
   // tableau gap when the card lies on a column, else none.
   virtual Platform::Vector3 GetHintSpace(const ::Tessary::Controller::Card& targetCard) const;

@@ -2,9 +2,11 @@
 
 #include "engine/controller/card.h"
 #include "engine/controller/game_manager.h"
+#include "engine/controller/table_layout_fields.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_fields.h"
 #include "platform/ui/text.h"
 
 namespace Tessary::Controller {
@@ -32,6 +34,24 @@ void UndoPerformer::SetUndoButton(const UndoButtonView& view) {
   view.button->onClick().AddListener([self = Ref<UndoPerformer>(this)] {
     if (UndoPerformer* performer = self.Get()) performer->Undo(false);
   });
+}
+
+void UndoPerformer::ReadUndoFields(const Platform::LayoutFields& fields) {
+  CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic");
+  GameManager* manager = fields.ComponentAt<GameManager>("gameManager");
+  if (logic != nullptr && manager != nullptr)
+    SetTable(*logic, *manager, ReadServiceLink<IHintManager>(fields, "hintManager"));
+  IsCountable = fields.Bool("isCountable", IsCountable);
+  DefaultUndoCounts = fields.Int("defaultUndoCounts", DefaultUndoCounts);
+  UndoButtonView view;
+  view.button = fields.ComponentAt<Platform::Button>("button");
+  if (Platform::SceneObject* button = fields.Object("button")) view.image = button->GetComponent<Platform::Image>();
+  view.countText = fields.ComponentAt<Platform::Text>("countText");
+  view.text = fields.Object("text");
+  view.textDisable = fields.Object("textDisable");
+  view.enableSprite = fields.Sprite("enableSprite");
+  view.disableSprite = fields.Sprite("disableSprite");
+  SetUndoButton(view);
 }
 
 void UndoPerformer::Undo(bool removeOnlyState) {

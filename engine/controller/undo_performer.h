@@ -45,6 +45,7 @@
 #include "platform/core/result.h"
 
 namespace Platform {
+class LayoutFields;
 class Button;
 class Image;
 class Text;
@@ -85,6 +86,12 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   void SetTable(CardLogic& cardLogic, GameManager& gameManager, ServiceLink<IHintManager> hints);
   // The button performs Undo(false).
   void SetUndoButton(const UndoButtonView& view);
+  // The parts a table's layout file gives its undo performer, for the
+  // variants' ReadLayoutFields: "cardLogic", "gameManager", "hintManager"
+  // (paths), "isCountable", "defaultUndoCounts", and the button: "button"
+  // (an object with a Button and an Image), "countText" (a Text), "text",
+  // "textDisable" (objects), "enableSprite", "disableSprite".
+  void ReadUndoFields(const Platform::LayoutFields& fields);
 
   // The stored-preference key of the variant's saved game.
   virtual std::string_view LastGameKey() const = 0;

@@ -28,22 +28,6 @@ Platform::Status KlondikeUndoPerformer::LoadGame() {
   return loaded;
 }
 
-void KlondikeUndoPerformer::ReadLayoutFields(const Platform::LayoutFields& fields) {
-  CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic");
-  GameManager* manager = fields.ComponentAt<GameManager>("gameManager");
-  if (logic != nullptr && manager != nullptr)
-    SetTable(*logic, *manager, ReadServiceLink<IHintManager>(fields, "hintManager"));
-  IsCountable = fields.Bool("isCountable", IsCountable);
-  DefaultUndoCounts = fields.Int("defaultUndoCounts", DefaultUndoCounts);
-  UndoButtonView view;
-  view.button = fields.ComponentAt<Platform::Button>("button");
-  if (Platform::SceneObject* button = fields.Object("button")) view.image = button->GetComponent<Platform::Image>();
-  view.countText = fields.ComponentAt<Platform::Text>("countText");
-  view.text = fields.Object("text");
-  view.textDisable = fields.Object("textDisable");
-  view.enableSprite = fields.Sprite("enableSprite");
-  view.disableSprite = fields.Sprite("disableSprite");
-  SetUndoButton(view);
-}
+void KlondikeUndoPerformer::ReadLayoutFields(const Platform::LayoutFields& fields) { ReadUndoFields(fields); }
 
 }  // namespace Tessary::Controller

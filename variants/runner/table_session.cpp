@@ -98,6 +98,7 @@ Platform::Status TableSession::Open() {
   // The table asked for its own frame rate as it woke; an instant run makes
   // each frame one second of match time.
   if (_options.instant) Platform::Time::SetTargetFrameRate(1);
+  if (Platform::Status prepared = _variant->PrepareDeal(_table, _options.layoutId); !prepared) return prepared;
 
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
@@ -190,7 +191,9 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     }
     case TableCommand::Kind::Slot: {
       Platform::Status tapped = _variant->TapSlot(_table, command.slot);
-      return tapped ? std::string() : tapped.message();
+      if (!tapped) return tapped.message();
+      Settle();
+      return stepped("the tap moved nothing");
     }
     case TableCommand::Kind::Stock: {
       Deck* stock = logic.PackDeck.Get();

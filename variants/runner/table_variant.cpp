@@ -11,6 +11,8 @@ std::vector<std::unique_ptr<TableVariant>>& Registered() {
 
 }  // namespace
 
+Platform::Status TableVariant::PrepareDeal(const TableParts&, std::string_view) const { return Platform::Status::Ok(); }
+
 Platform::Status TableVariant::TapSlot(const TableParts&, int) const {
   return Platform::Status::Fail("this table has no layout slots");
 }

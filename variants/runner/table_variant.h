@@ -54,6 +54,10 @@ class TableVariant {
   // Sets the hall up for `rule` (empty: the variant's default) and `layoutId`;
   // refuses what the variant does not have.
   virtual Platform::Status Configure(RunnerHall& hall, std::string_view rule, std::string_view layoutId) const = 0;
+  // Runs once the table is built and awake, before the frame that deals:
+  // the variant applies what Configure could not set on the hall (the
+  // layout to deal). A failure stops the session.
+  virtual Platform::Status PrepareDeal(const TableParts& table, std::string_view layoutId) const;
   // The rule in force as the report writes it ("three", "one"); empty for none.
   virtual std::string RuleName(const TableParts& table) const = 0;
   // Every foundation is complete (or whatever the variant counts as a win).

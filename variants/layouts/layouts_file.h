@@ -1,0 +1,31 @@
+#pragma once
+// Layouts files (content/layouts/<LayoutsKey>.json, format in
+// content/README.md): every layout of one variant. A file that is not a
+// layouts file fails whole; a layout entry that does not read is left out
+// with its own message, so one broken layout does not take the others down.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/ui/ui_assets.h"
+#include "variants/layouts/layout_data.h"
+
+namespace Tessary::Controller {
+
+struct LayoutsFile {
+  // The layouts that read cleanly, in file order; their invariants are the
+  // container's to check.
+  std::vector<LayoutData> Layouts;
+  // One message per layout entry that did not read ("<file>: <pointer>: <what>").
+  std::vector<std::string> Refused;
+};
+
+// Previews are resolved against `assets` when given; a preview that does
+// not resolve is logged and left empty (it only decorates the switching list).
+Platform::Result<LayoutsFile> ReadLayoutsFile(const std::string& path, const Platform::UiAssets* assets = nullptr);
+Platform::Result<LayoutsFile> ParseLayoutsFile(std::string_view fileName, std::string_view text,
+                                               const Platform::UiAssets* assets = nullptr);
+
+}  // namespace Tessary::Controller

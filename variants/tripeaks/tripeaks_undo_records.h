@@ -1,0 +1,30 @@
+#pragma once
+// The TriPeaks undo snapshots and saved game: the shared records, with each
+// card's layout slot id and the id of the layout the slots belong to.
+
+#include <cstdint>
+
+#include "engine/controller/undo_records.h"
+
+namespace Tessary::Controller {
+
+struct TripeaksCardRecord : CardRecord {
+  // The card's slot id when the snapshot was taken; 0 outside the layout.
+  std::int32_t InfoId = 0;
+
+  FENNIC_JSON_FIELDS_WITH_BASE(CardRecord, InfoId)
+
+  void Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement);
+};
+
+using TripeaksDeckRecord = DeckRecordOf<TripeaksCardRecord>;
+using TripeaksUndoStates = UndoStatesOf<TripeaksDeckRecord>;
+
+struct TripeaksUndoData : UndoDataOf<TripeaksUndoStates> {
+  // The layout current when the record was last written.
+  std::int32_t LayoutId = 0;
+
+  FENNIC_JSON_FIELDS_WITH_BASE(UndoDataOf<TripeaksUndoStates>, LayoutId)
+};
+
+}  // namespace Tessary::Controller
