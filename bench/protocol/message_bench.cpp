@@ -6,10 +6,12 @@
 
 #include "framework/settings/app_configs.h"
 #include "platform/core/json/json_record.h"
+#include "protocol/endpoints/fennic_url.h"
 #include "protocol/messages/game_base_records.h"
 #include "protocol/messages/request_bodies.h"
 #include "protocol/messages/response_envelopes.h"
 #include "protocol/transport/aes_helper.h"
+#include "protocol/transport/message_poster.h"
 
 namespace {
 
@@ -97,24 +99,29 @@ std::string StartUpAnswer() {
   return Protocol::AESHelper::Encrypt(Platform::Json::Write(envelope)).value();
 }
 
-// As the client reads it: decrypt, read the envelope (its data kept as
-// text), then read the payload out of that text.
+// As the client reads it: decrypt, read the envelope in the posting layer,
+// then read the payload in the operation's callback.
 void BM_StartUpAnswerDecryptRead(benchmark::State& state) {
   Configure();
   const std::string answer = StartUpAnswer();
+  Protocol::ClientWideActions actions;
+  Protocol::MessagePoster poster(actions);
+  const std::string url = Protocol::FennicUrl::BASE_DATA_POST_URL();
+  const Protocol::EnvelopeCallback readPayload = [&state](const Protocol::MsgState&, const MSGBaseResponse& envelope) {
+    Platform::Result<MSGGameBaseData> data = envelope.ReadData<MSGGameBaseData>();
+    if (!data || data->advancedGameData->msg_game_datas.size() != 6) state.SkipWithError("the payload does not read");
+    benchmark::DoNotOptimize(data);
+  };
   for (auto _ : state) {
     Platform::Result<std::string> plain = Protocol::AESHelper::Decrypt(answer);
-    Platform::Result<MSGBaseResponse> envelope = Platform::Json::Read<MSGBaseResponse>(*plain);
-    Platform::Result<MSGGameBaseData> data = Platform::Json::Read<MSGGameBaseData>(envelope->data.text);
-    benchmark::DoNotOptimize(data);
+    benchmark::DoNotOptimize(poster.Analysis(url, *plain, false, readPayload, {}));
   }
   state.counters["plain_bytes"] = static_cast<double>(Protocol::AESHelper::Decrypt(answer)->size());
 }
 BENCHMARK(BM_StartUpAnswerDecryptRead);
 
-// The parts of it: the cipher alone, and one parse of the answer with the
-// payload read straight from the parsed tree (the least any reading of the
-// text costs with this JSON layer).
+// The parts of it: the cipher alone, and the JSON alone (one parse of the
+// answer with the payload read straight from the parsed tree).
 void BM_StartUpAnswerDecryptOnly(benchmark::State& state) {
   Configure();
   const std::string answer = StartUpAnswer();

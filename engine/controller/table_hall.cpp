@@ -13,5 +13,7 @@ IGameScorePrefsSystem& IGameScorePrefsSystem::Default() { return StandaloneHall:
 IGameZone& IGameZone::Default() { return StandaloneHall::Fallback(); }
 IUIManager& IUIManager::Default() { return StandaloneHall::Fallback(); }
 IFennicEventMgr& IFennicEventMgr::Default() { return StandaloneHall::Fallback(); }
+ISoundManager& ISoundManager::Default() { return StandaloneHall::Fallback(); }
+ISolitaireThemeSystem& ISolitaireThemeSystem::Default() { return StandaloneHall::Fallback(); }
 
 }  // namespace Tessary::Controller

@@ -2,11 +2,14 @@
 // What a table needs from the hall around it: the match's mode and flags
 // (OstrelConfig), the match record with the deal (GameData), the running
 // score backup (GameScorePrefsSystem), the in-game settings and the debug
-// switch (GameZone), the end-now panel (UIManager) and the analytics
-// service. The hall installs its own services; until it does, each call
-// goes to StandaloneHall, a hall-less table: a classic match without a
-// record, 2 points per second left, auto-complete on, and no panels.
+// switch (GameZone), the end-now panel (UIManager), the analytics
+// service, the sound settings (SoundManager) and the chosen themes
+// (SolitaireThemeSystem). The hall installs its own services; until it
+// does, each call goes to StandaloneHall, a hall-less table: a classic
+// match without a record, 2 points per second left, auto-complete on, music
+// and sound on, the first theme of each kind, and no panels.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +93,28 @@ class IFennicEventMgr {
   static IFennicEventMgr& Default();
 };
 
+// The hall's sound settings (SoundManager): the table's sounds follow them.
+class ISoundManager {
+ public:
+  virtual ~ISoundManager() = default;
+  virtual bool MusicEnable() const = 0;
+  virtual bool SoundEnable() const = 0;
+
+  static ISoundManager& Default();
+};
+
+// The themes the player chose in the hall (SolitaireThemeSystem's saved
+// record): "front0".."front3", "back0".."back6", "table0".."table5".
+class ISolitaireThemeSystem {
+ public:
+  virtual ~ISolitaireThemeSystem() = default;
+  virtual std::string_view CurrentSelectedFrontName() const = 0;
+  virtual std::string_view CurrentSelectedBackName() const = 0;
+  virtual std::string_view CurrentSelectedTableName() const = 0;
+
+  static ISolitaireThemeSystem& Default();
+};
+
 // A table with no hall: the defaults above, with public fields so a runner
 // or a test can set the match up. Install one with TableHall::InstallAll.
 class StandaloneHall : public Platform::Object,
@@ -98,7 +123,9 @@ class StandaloneHall : public Platform::Object,
                        public IGameScorePrefsSystem,
                        public IGameZone,
                        public IUIManager,
-                       public IFennicEventMgr {
+                       public IFennicEventMgr,
+                       public ISoundManager,
+                       public ISolitaireThemeSystem {
  public:
   bool Novice = false;
   int ScorePerSecondLeft = 2;
@@ -112,6 +139,11 @@ class StandaloneHall : public Platform::Object,
   TableMatchRecord Match;
   // The last score the table reported.
   int LastScore = 0;
+  bool MusicOn = true;
+  bool SoundOn = true;
+  std::string FrontName = "front0";
+  std::string BackName = "back0";
+  std::string TableName = "table0";
 
   bool NoviceGuide() const override { return Novice; }
   int ScoreAmountPerSecondsLeft() const override { return ScorePerSecondLeft; }
@@ -126,6 +158,11 @@ class StandaloneHall : public Platform::Object,
   void ShowUI(int) override {}
   void LogEvent(std::string_view, std::string_view, int, std::string_view, int, std::string_view, bool,
                 std::string_view, int) override {}
+  bool MusicEnable() const override { return MusicOn; }
+  bool SoundEnable() const override { return SoundOn; }
+  std::string_view CurrentSelectedFrontName() const override { return FrontName; }
+  std::string_view CurrentSelectedBackName() const override { return BackName; }
+  std::string_view CurrentSelectedTableName() const override { return TableName; }
 
   // The one every interface falls back to while nothing is installed.
   static StandaloneHall& Fallback();
@@ -140,6 +177,8 @@ class TableHall {
   static IGameZone& Zone() { return ServiceInstance<IGameZone>::Get(); }
   static IUIManager& UI() { return ServiceInstance<IUIManager>::Get(); }
   static IFennicEventMgr& Analytics() { return ServiceInstance<IFennicEventMgr>::Get(); }
+  static ISoundManager& Sound() { return ServiceInstance<ISoundManager>::Get(); }
+  static ISolitaireThemeSystem& Themes() { return ServiceInstance<ISolitaireThemeSystem>::Get(); }
 
   // Installs one object as every service (a standalone hall, a test double).
   template <typename T>
@@ -150,6 +189,8 @@ class TableHall {
     ServiceInstance<IGameZone>::Install(hall);
     ServiceInstance<IUIManager>::Install(hall);
     ServiceInstance<IFennicEventMgr>::Install(hall);
+    ServiceInstance<ISoundManager>::Install(hall);
+    ServiceInstance<ISolitaireThemeSystem>::Install(hall);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/controller/table_random.h"
 
+#include <algorithm>
 #include <random>
 
 namespace Tessary::Controller {
@@ -16,6 +17,12 @@ int TableRandom::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   std::uniform_int_distribution<int> draw(minInclusive, maxExclusive - 1);
   return draw(Generator());
+}
+
+float TableRandom::Between(float min, float max) {
+  if (!(max > min)) return min;
+  std::uniform_real_distribution<float> draw(min, max);
+  return std::min(draw(Generator()), max);
 }
 
 void TableRandom::Seed(std::uint64_t seed) { Generator().seed(seed); }

@@ -12,6 +12,8 @@ class TableRandom {
  public:
   // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
+  // A uniform float in [min, max]; min when the range is empty.
+  static float Between(float min, float max);
   // Restarts the sequence from a fixed seed (tests, benchmarks).
   static void Seed(std::uint64_t seed);
 };

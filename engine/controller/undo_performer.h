@@ -159,6 +159,8 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   std::shared_ptr<const Platform::Sprite> _undoButtonDisableSprite;
   Platform::Ref<Platform::SceneObject> _undoText;
   Platform::Ref<Platform::SceneObject> _undoTextDisable;
+  // Shared by the cards of one snapshot or rebuild; reset before each.
+  CardPlacement _placement;
 
  private:
   template <class Pile>
@@ -170,10 +172,6 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   void ShowAvailableCounts();
 
   std::vector<Platform::Ref<Card>> _taken;  // scratch of TakeFromStock, kept for its capacity
-
- protected:
-  // Shared by the cards of one snapshot or rebuild; reset before each.
-  CardPlacement _placement;
 };
 
 // The undo performer over a variant's save record type `Data` (UndoData or

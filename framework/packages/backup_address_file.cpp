@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "framework/packages/json_fields.h"
+
 namespace ClientFramework {
 
 namespace {
@@ -71,11 +73,9 @@ Platform::Result<BanksupUrlInfo> ParseBanksupUrlInfo(std::string_view text,
   const std::pair<const char*, std::string*> fields[] = {
       {"self", &info.self}, {"bundle", &info.bundle}, {"server", &info.server}};
   for (const auto& [key, value] : fields) {
-    const auto found = root.find(key);
-    if (found == root.end() || !found->is_string()) {
+    if (!ReadString(root, key, *value)) {
       return Out::Fail(std::string("backup address file: \"") + key + "\" missing or not a string");
     }
-    *value = found->get<std::string>();
     if (value->empty() && std::string_view(key) != "bundle") continue;
     if (!IsAllowedAddress(*value, allowedHosts)) {
       // The address itself is not repeated: it came from an untrusted file.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/packages/json_fields.h"
 #include "framework/packages/package_names.h"
 
 namespace ClientFramework {
@@ -27,17 +28,12 @@ Platform::Result<BuildinFileManifest> ParseBuildinFileManifest(std::string_view 
   BuildinFileManifest manifest;
   for (const Json& entry : *files) {
     BuildinFileManifest::Element element;
-    const auto package = entry.find("PackageName");
-    const auto file = entry.find("FileName");
-    const auto crc = entry.find("FileCRC32");
-    if (!entry.is_object() || package == entry.end() || !package->is_string() || file == entry.end() ||
-        !file->is_string() || crc == entry.end() || !crc->is_number_unsigned() ||
-        crc->get<std::uint64_t>() > 0xFFFFFFFFu) {
+    std::uint64_t crc = 0;
+    if (!ReadString(entry, "PackageName", element.PackageName) || !ReadString(entry, "FileName", element.FileName) ||
+        !ReadUnsigned(entry, "FileCRC32", 0xFFFFFFFFu, crc)) {
       return Out::Fail("BuildinFileManifest: an element lacks PackageName, FileName or FileCRC32");
     }
-    element.PackageName = package->get<std::string>();
-    element.FileName = file->get<std::string>();
-    element.FileCRC32 = static_cast<std::uint32_t>(crc->get<std::uint64_t>());
+    element.FileCRC32 = static_cast<std::uint32_t>(crc);
     if (!IsSafePackageName(element.PackageName) || !IsSafePackageFileName(element.FileName)) {
       return Out::Fail("BuildinFileManifest: unsafe name " + element.PackageName + "/" + element.FileName);
     }

@@ -7,6 +7,7 @@
 #include "framework/packages/crc32.h"
 #include "framework/packages/package_files.h"
 #include "framework/packages/package_layout.h"
+#include "framework/packages/json_fields.h"
 #include "framework/packages/package_names.h"
 #include "framework/packages/version_bundle.h"
 #include "framework/settings/app_settings.h"
@@ -57,13 +58,11 @@ Platform::Result<PackList> LoadPackList(const fs::path& path, const std::string&
     return Platform::Result<PackList>::Fail(name + ": field \"Packages\": missing or not a list");
   }
   for (const auto& entry : *packages) {
-    const auto packageName = entry.is_object() ? entry.find("Name") : entry.end();
-    const auto folder = entry.is_object() ? entry.find("Folder") : entry.end();
-    if (!entry.is_object() || packageName == entry.end() || !packageName->is_string() || folder == entry.end() ||
-        !folder->is_string()) {
+    PackEntry pack;
+    if (!ReadString(entry, "Name", pack.Name) || !ReadString(entry, "Folder", pack.Folder)) {
       return Platform::Result<PackList>::Fail(name + ": field \"Packages\": each entry needs \"Name\" and \"Folder\"");
     }
-    PackEntry pack{ReplaceAll(packageName->get<std::string>(), "{More}", more), folder->get<std::string>()};
+    pack.Name = ReplaceAll(pack.Name, "{More}", more);
     if (!IsSafePackageName(pack.Name)) {
       return Platform::Result<PackList>::Fail(name + ": package name \"" + pack.Name + "\" is not a safe name");
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "framework/packages/json_fields.h"
 #include "framework/packages/package_names.h"
 
 namespace ClientFramework {
@@ -18,20 +19,6 @@ using Json = nlohmann::ordered_json;
 
 Platform::Result<PackageManifest> Fail(std::string_view origin, const std::string& what) {
   return Platform::Result<PackageManifest>::Fail(std::string(origin) + ": " + what);
-}
-
-bool ReadString(const Json& object, const char* key, std::string& out) {
-  const auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return false;
-  out = found->get<std::string>();
-  return true;
-}
-
-bool ReadUnsigned(const Json& object, const char* key, std::uint64_t max, std::uint64_t& out) {
-  const auto found = object.find(key);
-  if (found == object.end() || !found->is_number_unsigned()) return false;
-  out = found->get<std::uint64_t>();
-  return out <= max;
 }
 
 }  // namespace

@@ -73,6 +73,24 @@ AssetPackage* PatchQueue::FindOrCreate() {
   return package != nullptr ? package : AssetPackages::CreatePackage(name);
 }
 
+std::shared_ptr<AsyncOperation> PatchQueue::StartStageOperation(AssetPackage& package) {
+  switch (_stage) {
+    case Stage::Version:
+      return package.UpdatePackageVersionAsync();
+    case Stage::Manifest:
+      return package.UpdatePackageManifestAsync(Current().PackageVersion);
+    case Stage::Clear:
+      return package.ClearUnusedCacheFilesAsync();
+    default:
+      return nullptr;
+  }
+}
+
+void PatchQueue::KeepVersionAndGo(Stage next) {
+  Current().PackageVersion = static_cast<UpdatePackageVersionOperation&>(*_operation).PackageVersion();
+  Go(next);
+}
+
 // ---------------------------------------------------------------------------
 
 PatchHostServer::~PatchHostServer() {
@@ -120,45 +138,27 @@ void PatchHostServer::Step() {
       return Go(Stage::Version);
     }
 
-    case Stage::Version: {
-      if (WaitingForBackoff()) return;
-      AssetPackage* package = AssetPackages::TryGetPackage(name);
-      if (package == nullptr) return Finish(false);
-      if (!_operation) {
-        _operation = package->UpdatePackageVersionAsync(60);
-        return;
-      }
-      if (!_operation->IsDone()) return;
-      if (!_operation->Succeeded()) {
-        ++request.ErrorCount;
-        Platform::Log::Warning(kTag, name, ": version update failed: ", _operation->Error());
-        _backoff.Failed();
-        _backingOff = true;
-        return Go(Stage::Version);
-      }
-      request.PackageVersion = static_cast<UpdatePackageVersionOperation&>(*_operation).PackageVersion();
-      _backoff.Succeeded();
-      // The next stage starts on the next frame.
-      return Go(Stage::Manifest);
-    }
-
+    case Stage::Version:
     case Stage::Manifest: {
       if (WaitingForBackoff()) return;
       AssetPackage* package = AssetPackages::TryGetPackage(name);
       if (package == nullptr) return Finish(false);
       if (!_operation) {
-        _operation = package->UpdatePackageManifestAsync(request.PackageVersion, true, 60);
+        _operation = StartStageOperation(*package);
         return;
       }
       if (!_operation->IsDone()) return;
       if (!_operation->Succeeded()) {
         ++request.ErrorCount;
-        Platform::Log::Warning(kTag, name, ": manifest update failed: ", _operation->Error());
+        Platform::Log::Warning(kTag, name, ": ", _stage == Stage::Version ? "version" : "manifest",
+                               " update failed: ", _operation->Error());
         _backoff.Failed();
         _backingOff = true;
-        return Go(Stage::Manifest);
+        return Go(_stage);
       }
       _backoff.Succeeded();
+      // The next stage starts on the next frame.
+      if (_stage == Stage::Version) return KeepVersionAndGo(Stage::Manifest);
       return Go(Stage::Download);
     }
 
@@ -189,10 +189,11 @@ void PatchHostServer::Step() {
       AssetPackage* package = AssetPackages::TryGetPackage(name);
       if (package == nullptr) return Finish(false);
       if (!_operation) {
-        _operation = package->ClearUnusedCacheFilesAsync();
+        _operation = StartStageOperation(*package);
         return;
       }
       if (!_operation->IsDone()) return;
+      // A cache left uncleared does not undo the patch.
       return Finish(true);
     }
   }
@@ -229,11 +230,7 @@ void PatchOffline::Step() {
       AssetPackage* package = AssetPackages::TryGetPackage(name);
       if (package == nullptr) return Finish(false);
       if (!_operation) {
-        if (_stage == Stage::Version) _operation = package->UpdatePackageVersionAsync();
-        if (_stage == Stage::Manifest) {
-          _operation = package->UpdatePackageManifestAsync(Current().PackageVersion, true);
-        }
-        if (_stage == Stage::Clear) _operation = package->ClearUnusedCacheFilesAsync();
+        _operation = StartStageOperation(*package);
         return;
       }
       if (!_operation->IsDone()) return;
@@ -243,10 +240,7 @@ void PatchOffline::Step() {
         Platform::Log::Error(kTag, name, ": ", _operation->Error());
         return Finish(false);
       }
-      if (_stage == Stage::Version) {
-        Current().PackageVersion = static_cast<UpdatePackageVersionOperation&>(*_operation).PackageVersion();
-        return Go(Stage::Manifest);
-      }
+      if (_stage == Stage::Version) return KeepVersionAndGo(Stage::Manifest);
       if (_stage == Stage::Manifest) return Go(Stage::Clear);
       return Finish(true);
     }

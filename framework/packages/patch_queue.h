@@ -49,6 +49,12 @@ class PatchQueue {
   // Destroys the package if it exists; raises DestoryPackage when it had been initialised.
   void DestroyExisting();
   AssetPackage* FindOrCreate();
+  // Starts the operation of the Version, Manifest or Clear stage (both
+  // queues ask the package the same things there).
+  std::shared_ptr<AsyncOperation> StartStageOperation(AssetPackage& package);
+  // After the Version stage's operation succeeded: the version it found is
+  // the one the manifest stage asks for.
+  void KeepVersionAndGo(Stage next);
 
   PackageVersionHelper& _versions;
   std::deque<PatchHelperEvent> patchEventList;

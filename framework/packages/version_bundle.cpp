@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/packages/json_fields.h"
 #include "framework/packages/package_names.h"
 #include "platform/core/log.h"
 
@@ -16,12 +17,10 @@ Platform::Result<std::vector<LastestPackageVersionInfo>> ParseVersionBundle(std:
   std::vector<LastestPackageVersionInfo> versions;
   for (const Json& entry : root) {
     if (!entry.is_object()) return Out::Fail("version file: an element is not an object");
-    const auto name = entry.find("packageName");
-    const auto version = entry.find("latestVersion");
-    if (name == entry.end() || !name->is_string() || version == entry.end() || !version->is_string()) {
+    LastestPackageVersionInfo info;
+    if (!ReadString(entry, "packageName", info.packageName) || !ReadString(entry, "latestVersion", info.latestVersion)) {
       return Out::Fail("version file: an element lacks \"packageName\" or \"latestVersion\"");
     }
-    LastestPackageVersionInfo info{name->get<std::string>(), version->get<std::string>()};
     if (!IsSafePackageName(info.packageName) || !IsSafePackageVersion(info.latestVersion)) {
       Platform::Log::Error("Patch", "version file: ignoring an element with an unsafe package name or version");
       continue;

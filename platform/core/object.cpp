@@ -5,18 +5,18 @@
 
 namespace Platform {
 
-namespace Detail {
-constinit ObjectTable g_objectTable;
-}  // namespace Detail
-
-namespace {
-
 // One table for the process, used from the main thread only.
-struct Registry {
-  using Slot = Detail::ObjectSlot;
+struct ObjectRegistry {
+  using Slot = Object::Slot;
   std::vector<Slot> slots;
   std::vector<std::uint32_t> free;
   std::uint32_t live = 0;
+
+  // Objects that outlive the table (statics torn down after it) read as gone.
+  ~ObjectRegistry() {
+    Object::_slots = nullptr;
+    Object::_slotCount = 0;
+  }
 
   ObjectId Add(Object* object) {
     std::uint32_t index;
@@ -26,7 +26,8 @@ struct Registry {
     } else {
       index = static_cast<std::uint32_t>(slots.size());
       slots.emplace_back();
-      Detail::g_objectTable = {slots.data(), static_cast<std::uint32_t>(slots.size())};
+      Object::_slots = slots.data();
+      Object::_slotCount = static_cast<std::uint32_t>(slots.size());
     }
     slots[index].object = object;
     ++live;
@@ -44,8 +45,10 @@ struct Registry {
   }
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+namespace {
+
+ObjectRegistry& TheRegistry() {
+  static ObjectRegistry registry;
   return registry;
 }
 

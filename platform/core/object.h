@@ -17,23 +17,6 @@ struct ObjectId {
   constexpr explicit operator bool() const { return generation != 0; }
 };
 
-class Object;
-
-namespace Detail {
-struct ObjectSlot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
-// The registry's slots as Find reads them; object.cpp keeps it current
-// whenever the slot list grows. Find runs for every Ref dereference, so it
-// is inline.
-struct ObjectTable {
-  const ObjectSlot* slots = nullptr;
-  std::uint32_t size = 0;
-};
-extern constinit ObjectTable g_objectTable;
-}  // namespace Detail
-
 class Object {
  public:
   Object();
@@ -44,24 +27,30 @@ class Object {
 
   ObjectId id() const { return _id; }
 
-  // The live object with this id, or null.
-  static Object* Find(ObjectId id);
+  // The live object with this id, or null. Inline: every Ref read comes here.
+  static Object* Find(ObjectId id) {
+    if (id.index >= _slotCount) return nullptr;
+    const Slot& slot = _slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
   // Objects alive in the process; for leak checks in tests.
   static std::uint32_t LiveCount();
 
  private:
   friend class RoutineScheduler;
+  friend struct ObjectRegistry;
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  // The process's table of slots (object.cpp), seen here for the inline Find.
+  static inline const Slot* _slots = nullptr;
+  static inline std::uint32_t _slotCount = 0;
+
   ObjectId _id;
   // Routines this object owns; lets deactivation skip the search when zero.
   std::uint32_t _ownedRoutines = 0;
 };
-
-inline Object* Object::Find(ObjectId id) {
-  const Detail::ObjectTable& table = Detail::g_objectTable;
-  if (id.index >= table.size) return nullptr;
-  const Detail::ObjectSlot& slot = table.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
 
 template <typename T>
 class Ref {

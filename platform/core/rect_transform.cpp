@@ -31,21 +31,28 @@ void RectTransform::CopyValuesFrom(const RectTransform& other) {
   _anchorMax = other._anchorMax;
   _localScale = other._localScale;
   _localEulerAngles = other._localEulerAngles;
+  Invalidate();
 }
 
-Vector2 RectTransform::Resolve(Affine* world) const {
+void RectTransform::Invalidate() {
+  if (_stale) return;
+  _stale = true;
+  for (const auto& child : _owner->_children) child->_transform.Invalidate();
+}
+
+void RectTransform::Refresh() const {
+  if (!_stale) return;
   const RectTransform* parent = ParentOf(*_owner);
   if (parent == nullptr) {
-    if (world != nullptr) *world = Affine::TRS({_anchoredPosition, _localZ}, _localEulerAngles, _localScale);
-    return _sizeDelta;
+    _world = Affine::TRS({_anchoredPosition, _localZ}, _localEulerAngles, _localScale);
+    _size = _sizeDelta;
+  } else {
+    parent->Refresh();
+    const Vector3 local{LocalPositionIn(parent->_size, parent->_pivot), _localZ};
+    _world = parent->_world * Affine::TRS(local, _localEulerAngles, _localScale);
+    _size = SizeIn(parent->_size, _anchorMin, _anchorMax, _sizeDelta);
   }
-  Affine parentWorld;
-  const Vector2 parentSize = parent->Resolve(world != nullptr ? &parentWorld : nullptr);
-  if (world != nullptr) {
-    const Vector3 local{LocalPositionIn(parentSize, parent->_pivot), _localZ};
-    *world = parentWorld * Affine::TRS(local, _localEulerAngles, _localScale);
-  }
-  return SizeIn(parentSize, _anchorMin, _anchorMax, _sizeDelta);
+  _stale = false;
 }
 
 Vector2 RectTransform::LocalPositionIn(Vector2 parentSize, Vector2 parentPivot) const {
@@ -57,13 +64,15 @@ Vector2 RectTransform::LocalPositionIn(Vector2 parentSize, Vector2 parentPivot) 
 Vector3 RectTransform::localPosition() const {
   const RectTransform* parent = ParentOf(*_owner);
   if (parent == nullptr) return {_anchoredPosition, _localZ};
-  return {LocalPositionIn(parent->Resolve(nullptr), parent->_pivot), _localZ};
+  parent->Refresh();
+  return {LocalPositionIn(parent->_size, parent->_pivot), _localZ};
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
   const Vector3 current = localPosition();
   _anchoredPosition += position.xy() - current.xy();
   _localZ = position.z;
+  Invalidate();
 }
 
 Vector3 RectTransform::position() const {
@@ -78,16 +87,16 @@ void RectTransform::SetPosition(Vector3 world) {
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 size = Resolve(nullptr);
+  Refresh();
+  const Vector2 size = _size;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 Affine RectTransform::LocalMatrix() const { return Affine::TRS(localPosition(), _localEulerAngles, _localScale); }
 
 Affine RectTransform::WorldMatrix() const {
-  Affine world;
-  Resolve(&world);
-  return world;
+  Refresh();
+  return _world;
 }
 
 Vector3 RectTransform::lossyScale() const {
@@ -105,8 +114,9 @@ Vector3 RectTransform::worldEulerAngles() const {
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-  Affine world;
-  const Vector2 size = Resolve(&world);
+  Refresh();
+  const Affine& world = _world;
+  const Vector2 size = _size;
   const Vector2 min = -Vector2::Scale(_pivot, size);
   const Vector2 max = min + size;
   corners[0] = world.TransformPoint({min.x, min.y, 0});

@@ -7,8 +7,11 @@
 //    anchors interpolated by the pivot) in the parent's rectangle;
 //  - localScale and localEulerAngles (degrees, 3D so a card can flip about y)
 //    then apply about the pivot.
-// World space is screen pixels, origin bottom left, y up. Values are read on
-// demand (no caches), so a change is seen at once everywhere.
+// World space is screen pixels, origin bottom left, y up. The size and world
+// matrix are cached: any change to a rectangle, or a move to another parent,
+// marks its cache and those of everything below it stale, so a change is
+// still seen at once everywhere, and a layout pass that reads the same
+// parent for many children works it out once.
 
 #include "platform/core/math.h"
 
@@ -25,25 +28,49 @@ class RectTransform {
   void CopyValuesFrom(const RectTransform& other);
 
   Vector2 anchoredPosition() const { return _anchoredPosition; }
-  void SetAnchoredPosition(Vector2 position) { _anchoredPosition = position; }
+  void SetAnchoredPosition(Vector2 position) {
+    _anchoredPosition = position;
+    Invalidate();
+  }
   Vector2 sizeDelta() const { return _sizeDelta; }
-  void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+  void SetSizeDelta(Vector2 size) {
+    _sizeDelta = size;
+    Invalidate();
+  }
   Vector2 pivot() const { return _pivot; }
-  void SetPivot(Vector2 pivot) { _pivot = pivot; }
+  void SetPivot(Vector2 pivot) {
+    _pivot = pivot;
+    Invalidate();
+  }
   Vector2 anchorMin() const { return _anchorMin; }
-  void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
+  void SetAnchorMin(Vector2 anchor) {
+    _anchorMin = anchor;
+    Invalidate();
+  }
   Vector2 anchorMax() const { return _anchorMax; }
-  void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
+  void SetAnchorMax(Vector2 anchor) {
+    _anchorMax = anchor;
+    Invalidate();
+  }
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Invalidate();
+  }
   Vector3 localEulerAngles() const { return _localEulerAngles; }
-  void SetLocalEulerAngles(Vector3 degrees) { _localEulerAngles = degrees; }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    _localEulerAngles = degrees;
+    Invalidate();
+  }
 
   // The pivot in the parent's space (x, y from the anchors, z kept apart).
   Vector3 localPosition() const;
   // Its z alone, without working out the parent's rectangle.
   float localZ() const { return _localZ; }
-  void SetLocalZ(float z) { _localZ = z; }
+  void SetLocalZ(float z) {
+    _localZ = z;
+    Invalidate();
+  }
   void SetLocalPosition(Vector3 position);
   // The pivot in world space.
   Vector3 position() const;
@@ -71,9 +98,12 @@ class RectTransform {
 
  private:
   friend class SceneObject;
-  // One walk up the tree gives the size of this rectangle and, when asked,
-  // its world matrix, so a deep object costs O(depth), not O(depth^2).
-  Vector2 Resolve(Affine* world) const;
+  // Works out the size and world matrix when stale, the parent's first, so
+  // a deep object costs O(depth) once and nothing while nothing changes.
+  void Refresh() const;
+  // Marks this cache and those below it stale. A stale rectangle's
+  // descendants are all stale, so the walk stops at one.
+  void Invalidate();
   Vector2 LocalPositionIn(Vector2 parentSize, Vector2 parentPivot) const;
 
   SceneObject* _owner;
@@ -85,6 +115,10 @@ class RectTransform {
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector3 _localScale = Vector3::One();
   Vector3 _localEulerAngles;
+
+  mutable Affine _world;
+  mutable Vector2 _size;
+  mutable bool _stale = true;
 };
 
 }  // namespace Platform

@@ -51,7 +51,8 @@ SceneObject& Scene::MakeObject(std::string name, SceneObject& parent) {
   auto made = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
   SceneObject& object = *made;
   object._parent = &parent;
-  parent._children.push_back(std::move(made));
+  parent._children.push_back(made.get());
+  made.release();
   RefreshActive(object);
   return object;
 }
@@ -240,10 +241,8 @@ void Scene::DestroyNow(SceneObject& object) {
   StopRoutinesOf(object);
   if (object._parent == nullptr) return;  // the root goes with the scene
   auto& siblings = object._parent->_children;
-  const auto it =
-      std::find_if(siblings.begin(), siblings.end(), [&object](const auto& c) { return c.get() == &object; });
-  std::unique_ptr<SceneObject> doomed = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
+  delete &object;
 }
 
 void Scene::DestroyNow(Component& component) {
@@ -276,7 +275,7 @@ void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
     if (copy == nullptr && _cloner) copy = _cloner(*component);
     if (copy != nullptr) to.Attach(std::move(copy));
   }
-  for (const auto& child : from._children) {
+  for (const SceneObject* child : from._children) {
     SceneObject& made = MakeObject(child->_name, to);
     made._activeSelf = child->_activeSelf;
     made._transform.CopyValuesFrom(child->_transform);

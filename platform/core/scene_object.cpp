@@ -13,6 +13,7 @@ SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name
 SceneObject::~SceneObject() {
   // Children first, then components, each without callbacks: the scene has
   // already run OnDisable/OnDestroy for everything that was awake.
+  for (SceneObject* child : _children) delete child;
   _children.clear();
   _components.clear();
 }
@@ -59,11 +60,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   const Vector3 worldAngles = _transform.worldEulerAngles();
 
   auto& siblings = _parent->_children;
-  const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-  std::unique_ptr<SceneObject> self = std::move(*it);
-  siblings.erase(it);
-  target._children.push_back(std::move(self));
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  target._children.push_back(this);
   _parent = &target;
+  _transform.Invalidate();
 
   if (worldPositionStays) {
     const Vector3 parentScale = target._transform.lossyScale();
@@ -79,9 +79,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 int SceneObject::GetSiblingIndex() const {
   if (_parent == nullptr) return 0;
   const auto& siblings = _parent->_children;
-  for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == this) return static_cast<int>(i);
-  return 0;
+  // Layouts mostly ask about the object they just put on top.
+  if (!siblings.empty() && siblings.back() == this) return static_cast<int>(siblings.size()) - 1;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -105,9 +106,9 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (step.empty()) continue;
     const SceneObject* next = nullptr;
-    for (const auto& child : at->_children) {
+    for (const SceneObject* child : at->_children) {
       if (child->_name == step) {
-        next = child.get();
+        next = child;
         break;
       }
     }

@@ -92,7 +92,9 @@ class SceneObject final : public Object {
   std::string _name;
   RectTransform _transform{*this};
   std::vector<std::unique_ptr<Component>> _components;
-  std::vector<std::unique_ptr<SceneObject>> _children;
+  // Owned (deleted here or by the scene's DestroyNow); plain pointers so a
+  // change of drawing order is a move of memory, not of owning handles.
+  std::vector<SceneObject*> _children;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroying = false;
@@ -117,8 +119,9 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = null
 namespace Platform {
 
 namespace Detail {
-// Whether T (or a base below Behaviour) overrides the per-frame call that
-// `member` names in Behaviour; unknown (an inaccessible override) counts as yes.
+// Whether T (or a base between it and Behaviour) overrides Behaviour's
+// Update or LateUpdate; an override that cannot be named from here (a
+// private one) counts as one.
 template <typename T>
 constexpr bool OverridesUpdate() {
   if constexpr (requires { &T::Update; })

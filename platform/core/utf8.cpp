@@ -1,34 +1,55 @@
 #include "platform/core/utf8.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace Platform::Utf8 {
 namespace {
 
-// Length of the well-formed sequence starting at `pos`, or 0 when the bytes
-// there do not form one (RFC 3629 table of valid byte ranges).
-std::size_t SequenceLength(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[pos + i]); };
-  const std::size_t left = text.size() - pos;
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return 1;
-  const auto continuation = [&](std::size_t i, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
-    return i < left && byte(i) >= low && byte(i) <= high;
-  };
-  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const std::uint8_t low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-    const std::uint8_t high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    return continuation(1, low, high) && continuation(2) ? 3 : 0;
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+
+struct Sequence {
+  char32_t codepoint = kReplacement;
+  // Bytes read: the whole sequence when well-formed; otherwise the lead byte
+  // and the continuation bytes that follow it, up to as many as it announces.
+  std::size_t length = 1;
+  bool wellFormed = false;
+};
+
+// Reads the sequence starting at text[pos] (pos < text.size()).
+Sequence ReadSequence(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<std::uint8_t>(text[pos]);
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t extra = 0;
+  char32_t c = 0;
+  char32_t minimum = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    c = lead & 0x1F;
+    minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    c = lead & 0x0F;
+    minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    c = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    return {};  // a continuation byte or a byte no sequence starts with
   }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const std::uint8_t low = lead == 0xF0 ? 0x90 : 0x80;
-    const std::uint8_t high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+  Sequence read;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    if (pos + k >= text.size()) return read;
+    const auto next = static_cast<std::uint8_t>(text[pos + k]);
+    if ((next & 0xC0) != 0x80) return read;
+    c = (c << 6) | (next & 0x3F);
+    read.length = k + 1;
   }
-  return 0;
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return read;
+  return {c, read.length, true};
 }
 
 }  // namespace
@@ -44,9 +65,9 @@ bool IsValid(std::string_view text) {
         continue;
       }
     }
-    const std::size_t length = SequenceLength(text, pos);
-    if (length == 0) return false;
-    pos += length;
+    const Sequence read = ReadSequence(text, pos);
+    if (!read.wellFormed) return false;
+    pos += read.length;
   }
   return true;
 }
@@ -55,16 +76,70 @@ std::string Repaired(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = SequenceLength(text, pos);
-    if (length == 0) {
-      out += "\xEF\xBF\xBD";
-      ++pos;
+    const Sequence read = ReadSequence(text, pos);
+    if (read.wellFormed) {
+      out.append(text.substr(pos, read.length));
+      pos += read.length;
     } else {
-      out.append(text.substr(pos, length));
-      pos += length;
+      out.append(kReplacementBytes);
+      ++pos;
     }
   }
   return out;
+}
+
+std::vector<char32_t> Decode(std::string_view text) {
+  std::vector<char32_t> out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Sequence read = ReadSequence(text, pos);
+    out.push_back(read.codepoint);
+    pos += read.length;
+  }
+  return out;
+}
+
+void Append(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string Encode(const std::vector<char32_t>& codepoints) {
+  std::string out;
+  out.reserve(codepoints.size());
+  for (char32_t c : codepoints) Append(out, c);
+  return out;
+}
+
+std::size_t CountCodepoints(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) pos += ReadSequence(text, pos).length;
+  return count;
+}
+
+std::string TruncateCodepoints(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += ReadSequence(text, pos).length;
+  return std::string(text.substr(0, pos));
+}
+
+bool IsWideCodepoint(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
 }  // namespace Platform::Utf8

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "platform/sdl/internal/font_cache.h"
-#include "platform/ui/utf8.h"
+#include "platform/core/utf8.h"
 
 namespace Platform {
 namespace {
@@ -39,7 +39,7 @@ float TtfTextMeasurer::LineWidth(std::string_view line, int fontSize, bool bold)
   if (line.empty()) return 0.0f;
   TTF_Font* font = Internal::OpenFont(FaceFor(bold), fontSize);
   if (font == nullptr) {
-    return static_cast<float>(CountCodepoints(line)) * static_cast<float>(fontSize) * MonospaceTextMeasurer::kAdvance;
+    return static_cast<float>(Utf8::CountCodepoints(line)) * static_cast<float>(fontSize) * MonospaceTextMeasurer::kAdvance;
   }
   int w = 0, h = 0;
   const std::string text(line);

@@ -169,7 +169,7 @@ Result<ClipSetPtr> AnimationClipSet::LoadFile(const std::string& path, const UiA
   const std::string name = NameFromFile(path);
   if (name.empty()) return Result<ClipSetPtr>::Fail(path + ": a clip set is named <set>" + std::string(kFileSuffix));
   ContentReader reader{path};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   return Read(reader, json, name, assets);
 }
@@ -177,12 +177,12 @@ Result<ClipSetPtr> AnimationClipSet::LoadFile(const std::string& path, const UiA
 Result<ClipSetPtr> AnimationClipSet::Parse(std::string name, std::string_view fileName, std::string_view text,
                                            const UiAssets& assets) {
   ContentReader reader{std::string(fileName)};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(text, json)) return reader.ToStatus();
   return Read(reader, json, std::move(name), assets);
 }
 
-Result<ClipSetPtr> AnimationClipSet::Read(ContentReader& reader, const Json& json, std::string name,
+Result<ClipSetPtr> AnimationClipSet::Read(ContentReader& reader, const ContentJson& json, std::string name,
                                           const UiAssets& assets) {
   ContentObject top(reader, ContentValue{&json, ""});
   auto set = std::make_shared<AnimationClipSet>();

@@ -96,7 +96,7 @@ class AnimationClipSet {
   const std::vector<AnimationClip>& Clips() const { return _clips; }
 
  private:
-  static Result<std::shared_ptr<const AnimationClipSet>> Read(ContentReader& reader, const Json& json,
+  static Result<std::shared_ptr<const AnimationClipSet>> Read(ContentReader& reader, const ContentJson& json,
                                                               std::string name, const UiAssets& assets);
 
   std::string _name;

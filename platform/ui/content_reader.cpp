@@ -9,16 +9,16 @@
 
 namespace Platform {
 
-const char* JsonKindName(const Json& value) {
+const char* JsonKindName(const ContentJson& value) {
   switch (value.type()) {
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a text";
-    case Json::value_t::boolean: return "true/false";
-    case Json::value_t::null: return "null";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "a number";
+    case ContentJson::value_t::object: return "an object";
+    case ContentJson::value_t::array: return "a list";
+    case ContentJson::value_t::string: return "a text";
+    case ContentJson::value_t::boolean: return "true/false";
+    case ContentJson::value_t::null: return "null";
+    case ContentJson::value_t::number_integer:
+    case ContentJson::value_t::number_unsigned:
+    case ContentJson::value_t::number_float: return "a number";
     default: return "something else";
   }
 }
@@ -42,22 +42,22 @@ std::string JsonPointerChild(std::string_view pointer, std::size_t index) {
   return std::string(pointer) + "/" + std::to_string(index);
 }
 
-bool ContentReader::Parse(std::string_view text, Json& out) {
-  out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+bool ContentReader::Parse(std::string_view text, ContentJson& out) {
+  out = ContentJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (!out.is_discarded()) return true;
   // The non-throwing parse gives no position; a second, throwing parse on the
   // failure path only is the one way to learn where the text broke.
   std::string detail = "not JSON";
   try {
-    const Json again = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+    const ContentJson again = ContentJson::parse(text.begin(), text.end());
+  } catch (const ContentJson::parse_error& e) {
     detail = "not JSON (at byte " + std::to_string(e.byte) + ")";
   }
   Fail("", detail);
   return false;
 }
 
-bool ContentReader::ParseFile(Json& out) {
+bool ContentReader::ParseFile(ContentJson& out) {
   std::ifstream in(_file, std::ios::binary);
   if (!in) {
     Fail("", "cannot be read");
@@ -83,14 +83,14 @@ void ContentReader::Warn(std::string_view pointer, std::string_view what) const 
   Log::Warning("Content", _file, ": ", pointer, ": ", what);
 }
 
-bool ContentDecoder<bool>::Decode(const Json& v, bool& out, std::string& expected) {
+bool ContentDecoder<bool>::Decode(const ContentJson& v, bool& out, std::string& expected) {
   expected = "true or false";
   if (!v.is_boolean()) return false;
   out = v.get<bool>();
   return true;
 }
 
-bool ContentDecoder<int>::Decode(const Json& v, int& out, std::string& expected) {
+bool ContentDecoder<int>::Decode(const ContentJson& v, int& out, std::string& expected) {
   expected = "a whole number";
   if (v.is_number_integer()) {
     const auto n = v.get<std::int64_t>();
@@ -113,21 +113,21 @@ bool ContentDecoder<int>::Decode(const Json& v, int& out, std::string& expected)
   return false;
 }
 
-bool ContentDecoder<double>::Decode(const Json& v, double& out, std::string& expected) {
+bool ContentDecoder<double>::Decode(const ContentJson& v, double& out, std::string& expected) {
   expected = "a number";
   if (!v.is_number()) return false;
   out = v.get<double>();
   return std::isfinite(out);
 }
 
-bool ContentDecoder<float>::Decode(const Json& v, float& out, std::string& expected) {
+bool ContentDecoder<float>::Decode(const ContentJson& v, float& out, std::string& expected) {
   double d = 0;
   if (!ContentDecoder<double>::Decode(v, d, expected)) return false;
   out = static_cast<float>(d);
   return true;
 }
 
-bool ContentDecoder<std::string>::Decode(const Json& v, std::string& out, std::string& expected) {
+bool ContentDecoder<std::string>::Decode(const ContentJson& v, std::string& out, std::string& expected) {
   expected = "a text";
   if (!v.is_string()) return false;
   out = v.get<std::string>();
@@ -150,7 +150,7 @@ ContentObject::ContentObject(ContentReader& reader, const ContentValue& value)
   }
 }
 
-const Json* ContentObject::Find(std::string_view key) const {
+const ContentJson* ContentObject::Find(std::string_view key) const {
   if (_object == nullptr) return nullptr;
   const auto it = _object->find(key);
   if (it == _object->end()) return nullptr;
@@ -170,7 +170,7 @@ void ContentObject::MissingField(std::string_view key) const {
   _reader->Fail(_pointer.empty() ? "/" : _pointer, "missing required field \"" + std::string(key) + "\"");
 }
 
-void ContentObject::WrongType(std::string_view key, const Json& v, std::string_view expected) const {
+void ContentObject::WrongType(std::string_view key, const ContentJson& v, std::string_view expected) const {
   FailWrongType(*_reader, ContentValue{&v, PointerTo(key)}, expected);
 }
 
@@ -179,7 +179,7 @@ void ContentObject::UnknownName(std::string_view key, std::string_view name, std
 }
 
 std::optional<ContentValue> ContentObject::Member(std::string_view key) const {
-  const Json* v = Find(key);
+  const ContentJson* v = Find(key);
   if (v == nullptr) return std::nullopt;
   return ContentValue{v, PointerTo(key)};
 }

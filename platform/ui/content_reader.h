@@ -20,10 +20,10 @@
 namespace Platform {
 
 // Ordered, so members are seen in file order (messages, and lists authored as objects).
-using Json = nlohmann::ordered_json;
+using ContentJson = nlohmann::ordered_json;
 
 // "object", "array", "string", "number", "true/false" or "null": for messages.
-const char* JsonKindName(const Json& value);
+const char* JsonKindName(const ContentJson& value);
 
 // A pointer one step further down: escapes "~" and "/" as JSON pointers do.
 std::string JsonPointerChild(std::string_view pointer, std::string_view key);
@@ -36,9 +36,9 @@ class ContentReader {
   const std::string& File() const { return _file; }
 
   // Parses the whole text; a syntax error is recorded as "not JSON: ...".
-  bool Parse(std::string_view text, Json& out);
+  bool Parse(std::string_view text, ContentJson& out);
   // Reads the file from disk and parses it.
-  bool ParseFile(Json& out);
+  bool ParseFile(ContentJson& out);
 
   // Records a problem at `pointer`; only the first one is kept.
   void Fail(std::string_view pointer, std::string_view what);
@@ -63,29 +63,29 @@ struct ContentDecoder;
 
 template <>
 struct ContentDecoder<bool> {
-  static bool Decode(const Json& v, bool& out, std::string& expected);
+  static bool Decode(const ContentJson& v, bool& out, std::string& expected);
 };
 template <>
 struct ContentDecoder<int> {
-  static bool Decode(const Json& v, int& out, std::string& expected);
+  static bool Decode(const ContentJson& v, int& out, std::string& expected);
 };
 template <>
 struct ContentDecoder<float> {
-  static bool Decode(const Json& v, float& out, std::string& expected);
+  static bool Decode(const ContentJson& v, float& out, std::string& expected);
 };
 template <>
 struct ContentDecoder<double> {
-  static bool Decode(const Json& v, double& out, std::string& expected);
+  static bool Decode(const ContentJson& v, double& out, std::string& expected);
 };
 template <>
 struct ContentDecoder<std::string> {
-  static bool Decode(const Json& v, std::string& out, std::string& expected);
+  static bool Decode(const ContentJson& v, std::string& out, std::string& expected);
 };
 
 // A fixed-length list of numbers: [x, y], [x, y, w, h], [r, g, b, a].
 template <std::size_t N>
 struct ContentDecoder<std::array<float, N>> {
-  static bool Decode(const Json& v, std::array<float, N>& out, std::string& expected) {
+  static bool Decode(const ContentJson& v, std::array<float, N>& out, std::string& expected) {
     expected = "a list of " + std::to_string(N) + " numbers";
     if (!v.is_array() || v.size() != N) return false;
     std::array<float, N> values{};
@@ -100,7 +100,7 @@ struct ContentDecoder<std::array<float, N>> {
 
 // One value of a content file with the pointer that leads to it.
 struct ContentValue {
-  const Json* value = nullptr;
+  const ContentJson* value = nullptr;
   std::string pointer;
 };
 
@@ -137,14 +137,14 @@ class ContentObject {
   // Absent: `out` unchanged, true. Present but wrong: recorded, false.
   template <typename T>
   bool Optional(std::string_view key, T& out) const {
-    const Json* v = Find(key);
+    const ContentJson* v = Find(key);
     if (v == nullptr) return !_reader->Failed();
     return DecodeInto(key, *v, out);
   }
   // Absent: "missing required field" recorded, false.
   template <typename T>
   bool Required(std::string_view key, T& out) const {
-    const Json* v = Find(key);
+    const ContentJson* v = Find(key);
     if (v == nullptr) {
       MissingField(key);
       return false;
@@ -183,16 +183,16 @@ class ContentObject {
   void WarnUnknownFields() const;
 
  private:
-  const Json* Find(std::string_view key) const;
+  const ContentJson* Find(std::string_view key) const;
   template <typename T>
-  bool DecodeInto(std::string_view key, const Json& v, T& out) const {
+  bool DecodeInto(std::string_view key, const ContentJson& v, T& out) const {
     if (_reader->Failed()) return false;
     std::string expected;
     if (ContentDecoder<T>::Decode(v, out, expected)) return true;
     WrongType(key, v, expected);
     return false;
   }
-  void WrongType(std::string_view key, const Json& v, std::string_view expected) const;
+  void WrongType(std::string_view key, const ContentJson& v, std::string_view expected) const;
   void UnknownName(std::string_view key, std::string_view name, std::string_view choices) const;
   template <typename E, std::size_t N>
   static std::string NamesOf(const NameTable<E, N>& table) {
@@ -205,7 +205,7 @@ class ContentObject {
   }
 
   ContentReader* _reader;
-  const Json* _object = nullptr;
+  const ContentJson* _object = nullptr;
   std::string _pointer;
   mutable std::set<std::string, std::less<>> _read;
 };

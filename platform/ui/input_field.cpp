@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/engine.h"
-#include "platform/ui/utf8.h"
+#include "platform/core/utf8.h"
 
 namespace Platform {
 namespace {
@@ -40,7 +40,7 @@ bool InputField::Accepts(ContentType type, const std::u32string& before, char32_
 
 std::string InputField::Limited(std::string text) const {
   if (_characterLimit <= 0) return text;
-  return TruncateCodepoints(text, static_cast<std::size_t>(_characterLimit));
+  return Utf8::TruncateCodepoints(text, static_cast<std::size_t>(_characterLimit));
 }
 
 void InputField::Change(std::string text, bool notify) {
@@ -76,7 +76,7 @@ void InputField::SetPlaceholder(Ref<Graphic> placeholder) {
 
 std::string InputField::displayText() const {
   if (!IsMasked(_contentType)) return _text;
-  return std::string(CountCodepoints(_text), '*');
+  return std::string(Utf8::CountCodepoints(_text), '*');
 }
 
 void InputField::ActivateInputField() {
@@ -125,21 +125,21 @@ void InputField::Update() {
 
 void InputField::AppendText(std::string_view typed) {
   if (!_focused) return;
-  const std::vector<char32_t> current = DecodeUtf8(_text);
+  const std::vector<char32_t> current = Utf8::Decode(_text);
   std::u32string accepted(current.begin(), current.end());
   const std::size_t limit = _characterLimit > 0 ? static_cast<std::size_t>(_characterLimit) : SIZE_MAX;
-  for (char32_t c : DecodeUtf8(typed)) {
+  for (char32_t c : Utf8::Decode(typed)) {
     if (accepted.size() >= limit) break;
     if (Accepts(_contentType, accepted, c)) accepted.push_back(c);
   }
-  Change(EncodeUtf8(std::vector<char32_t>(accepted.begin(), accepted.end())), true);
+  Change(Utf8::Encode(std::vector<char32_t>(accepted.begin(), accepted.end())), true);
 }
 
 void InputField::Backspace() {
   if (!_focused || _text.empty()) return;
-  std::vector<char32_t> chars = DecodeUtf8(_text);
+  std::vector<char32_t> chars = Utf8::Decode(_text);
   chars.pop_back();
-  Change(EncodeUtf8(chars), true);
+  Change(Utf8::Encode(chars), true);
 }
 
 void InputField::Show() {

@@ -10,19 +10,19 @@ namespace Platform {
 
 Result<LanguageTable> LanguageTable::Parse(std::string_view fileName, std::string_view text) {
   ContentReader reader{std::string(fileName)};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(text, json)) return reader.ToStatus();
   return Read(reader, json);
 }
 
 Result<LanguageTable> LanguageTable::LoadFile(const std::string& path) {
   ContentReader reader{path};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   return Read(reader, json);
 }
 
-Result<LanguageTable> LanguageTable::Read(ContentReader& reader, const Json& json) {
+Result<LanguageTable> LanguageTable::Read(ContentReader& reader, const ContentJson& json) {
   ContentObject top(reader, ContentValue{&json, ""});
 
   LanguageTable table;

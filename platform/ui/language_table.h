@@ -33,7 +33,7 @@ class LanguageTable {
   const std::string* Find(std::string_view term, std::string_view language) const;
 
  private:
-  static Result<LanguageTable> Read(ContentReader& reader, const Json& json);
+  static Result<LanguageTable> Read(ContentReader& reader, const ContentJson& json);
 
   std::vector<std::string> _languages;
   // term -> language -> text

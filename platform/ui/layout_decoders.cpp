@@ -12,14 +12,14 @@ int HexDigit(char c) {
 
 }  // namespace
 
-bool ContentDecoder<Vector2>::Decode(const Json& v, Vector2& out, std::string& expected) {
+bool ContentDecoder<Vector2>::Decode(const ContentJson& v, Vector2& out, std::string& expected) {
   std::array<float, 2> xy{};
   if (!ContentDecoder<std::array<float, 2>>::Decode(v, xy, expected)) return false;
   out = {xy[0], xy[1]};
   return true;
 }
 
-bool ContentDecoder<Color>::Decode(const Json& v, Color& out, std::string& expected) {
+bool ContentDecoder<Color>::Decode(const ContentJson& v, Color& out, std::string& expected) {
   expected = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1)";
   if (v.is_string()) {
     const std::string text = v.get<std::string>();

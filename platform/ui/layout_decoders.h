@@ -11,12 +11,12 @@ namespace Platform {
 
 template <>
 struct ContentDecoder<Vector2> {
-  static bool Decode(const Json& v, Vector2& out, std::string& expected);
+  static bool Decode(const ContentJson& v, Vector2& out, std::string& expected);
 };
 
 template <>
 struct ContentDecoder<Color> {
-  static bool Decode(const Json& v, Color& out, std::string& expected);
+  static bool Decode(const ContentJson& v, Color& out, std::string& expected);
 };
 
 }  // namespace Platform

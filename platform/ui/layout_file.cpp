@@ -38,10 +38,10 @@ std::unique_ptr<LayoutNode> ReadNode(LayoutParse& parse, const ContentValue& val
 
   for (const ContentValue& componentValue : object.List("components", /*required=*/false)) {
     ContentObject fields(parse.reader(), componentValue);
-    ComponentSpec spec;
-    if (!fields.Valid() || !ReadComponentSpec(parse, fields, *node, spec)) return nullptr;
-    node->kinds.push_back(spec.kind);
-    node->components.push_back(std::move(spec));
+    ComponentSpec authored;
+    if (!fields.Valid() || !ReadComponentSpec(parse, fields, *node, authored)) return nullptr;
+    node->kinds.push_back(authored.kind);
+    node->components.push_back(std::move(authored));
   }
 
   std::set<std::string, std::less<>> childNames;
@@ -79,13 +79,13 @@ void MakeChildren(const LayoutNode& node, SceneObject& object, LayoutBuild& buil
 }
 
 struct Attached {
-  const ComponentSpec* spec;
+  const ComponentSpec* authored;
   Component* component;
 };
 
 void AttachComponents(const LayoutNode& node, LayoutBuild& build, std::vector<Attached>& out) {
   SceneObject* object = build.ObjectFor(&node);
-  for (const ComponentSpec& spec : node.components) out.push_back(Attached{&spec, &spec.attach(*object)});
+  for (const ComponentSpec& authored : node.components) out.push_back(Attached{&authored, &authored.attach(*object)});
   for (const auto& child : node.children) AttachComponents(*child, build, out);
 }
 
@@ -149,19 +149,19 @@ const std::string& LayoutFile::RootName() const { return _root->name; }
 
 Result<LayoutFilePtr> LayoutFile::LoadFile(const std::string& path, const UiAssets& assets) {
   ContentReader reader{path};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   return Read(reader, json, assets);
 }
 
 Result<LayoutFilePtr> LayoutFile::Parse(std::string fileName, std::string_view text, const UiAssets& assets) {
   ContentReader reader{fileName};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(text, json)) return reader.ToStatus();
   return Read(reader, json, assets);
 }
 
-Result<LayoutFilePtr> LayoutFile::Read(ContentReader& reader, const Json& json, const UiAssets& assets) {
+Result<LayoutFilePtr> LayoutFile::Read(ContentReader& reader, const ContentJson& json, const UiAssets& assets) {
   ContentObject top(reader, ContentValue{&json, ""});
   int version = 1;
   if (!top.Optional("version", version)) return reader.ToStatus();
@@ -197,7 +197,7 @@ Result<SceneObject*> LayoutFile::Instantiate(SceneObject* parent) const {
   std::vector<Attached> attached;
   AttachComponents(*_root, build, attached);
   for (const Attached& entry : attached) {
-    Status configured = entry.spec->configure(*entry.component, build);
+    Status configured = entry.authored->configure(*entry.component, build);
     if (!configured.ok()) {
       Destroy(&root);
       return configured;

@@ -44,7 +44,7 @@ class LayoutFile {
 
  private:
   LayoutFile(std::string fileName, const UiAssets& assets);
-  static Result<std::shared_ptr<const LayoutFile>> Read(ContentReader& reader, const Json& json,
+  static Result<std::shared_ptr<const LayoutFile>> Read(ContentReader& reader, const ContentJson& json,
                                                         const UiAssets& assets);
 
   std::string _fileName;

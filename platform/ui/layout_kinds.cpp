@@ -476,16 +476,16 @@ bool ReadBehaviour(LayoutParse& parse, const ContentObject& f, LayoutNode& node,
     return false;
   }
   // The fields are read by the behaviour itself when the tree is built.
-  std::shared_ptr<const Json> fields;
+  std::shared_ptr<const ContentJson> fields;
   std::string fieldsPointer = f.PointerTo("fields");
   if (std::optional<ContentValue> value = f.Member("fields")) {
     if (!value->value->is_object()) {
       FailWrongType(parse.reader(), *value, "an object");
       return false;
     }
-    fields = std::make_shared<const Json>(*value->value);
+    fields = std::make_shared<const ContentJson>(*value->value);
   } else {
-    fields = std::make_shared<const Json>(Json::object());
+    fields = std::make_shared<const ContentJson>(ContentJson::object());
   }
   const LayoutNode* self = &node;
   out.add = [attach = entry->attach](SceneObject& object) -> Component& { return attach(object); };

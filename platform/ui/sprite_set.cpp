@@ -80,7 +80,7 @@ Result<std::shared_ptr<const SpriteSet>> SpriteSet::LoadFile(const std::string& 
   const std::string name = NameFromIndexFile(indexPath);
   if (name.empty()) return R::Fail(indexPath + ": a sprite index is named <set>" + std::string(kIndexSuffix));
   ContentReader reader{indexPath};
-  Json json;
+  ContentJson json;
   if (!reader.ParseFile(json)) return reader.ToStatus();
   ContentObject top(reader, ContentValue{&json, ""});
   std::string image;
@@ -98,12 +98,12 @@ Result<std::shared_ptr<const SpriteSet>> SpriteSet::Parse(std::string name, std:
                                                           std::string_view indexText,
                                                           std::shared_ptr<const Texture> texture) {
   ContentReader reader{std::string(fileName)};
-  Json json;
+  ContentJson json;
   if (!reader.Parse(indexText, json)) return reader.ToStatus();
   return Read(reader, json, std::move(name), std::move(texture));
 }
 
-Result<std::shared_ptr<const SpriteSet>> SpriteSet::Read(ContentReader& reader, const Json& json, std::string name,
+Result<std::shared_ptr<const SpriteSet>> SpriteSet::Read(ContentReader& reader, const ContentJson& json, std::string name,
                                                          std::shared_ptr<const Texture> texture) {
   ContentObject top(reader, ContentValue{&json, ""});
   std::string image;

@@ -74,7 +74,7 @@ class SpriteSet {
   std::vector<SpritePtr> SubSprites(std::string_view baseName) const;
 
  private:
-  static Result<std::shared_ptr<const SpriteSet>> Read(ContentReader& reader, const Json& json, std::string name,
+  static Result<std::shared_ptr<const SpriteSet>> Read(ContentReader& reader, const ContentJson& json, std::string name,
                                                        std::shared_ptr<const Texture> texture);
 
   std::string _name;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/utf8.h"
+
 namespace Platform {
 namespace {
 
@@ -23,12 +25,12 @@ void TextMeasurer::Install(std::shared_ptr<const TextMeasurer> measurer) { Insta
 TextMeasurement MonospaceTextMeasurer::Measure(const TextMeasureRequest& request) const {
   const float size = static_cast<float>(request.fontSize);
   const float narrow = size * (request.bold ? kBoldAdvance : kAdvance);
-  auto advance = [&](char32_t c) { return IsWideCodepoint(c) ? size : narrow; };
+  auto advance = [&](char32_t c) { return Utf8::IsWideCodepoint(c) ? size : narrow; };
   TextMeasurement out;
   out.lines = WrapLines(request.text, request.wrap, request.wrapWidth, advance);
   for (const std::string& line : out.lines) {
     float width = 0.0f;
-    for (char32_t c : DecodeUtf8(line)) width += advance(c);
+    for (char32_t c : Utf8::Decode(line)) width += advance(c);
     out.width = std::max(out.width, width);
   }
   out.height = static_cast<float>(out.lines.size()) * size * kLineHeight * request.lineSpacing;

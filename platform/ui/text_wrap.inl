@@ -1,14 +1,14 @@
 #pragma once
 // Template body of WrapLines (text_measurer.h).
 
-#include "platform/ui/utf8.h"
+#include "platform/core/utf8.h"
 
 namespace Platform {
 
 template <typename Advance>
 std::vector<std::string> WrapLines(std::string_view text, bool wrap, float wrapWidth, Advance advance) {
   std::vector<std::string> lines;
-  const std::vector<char32_t> chars = DecodeUtf8(text);
+  const std::vector<char32_t> chars = Utf8::Decode(text);
   std::vector<char32_t> line;
   float lineWidth = 0.0f;
   // Index in `line` just after the last place it may break.
@@ -17,7 +17,7 @@ std::vector<std::string> WrapLines(std::string_view text, bool wrap, float wrapW
   auto flush = [&](std::size_t count) {
     std::vector<char32_t> head(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count));
     while (!head.empty() && head.back() == U' ') head.pop_back();
-    lines.push_back(EncodeUtf8(head));
+    lines.push_back(Utf8::Encode(head));
     line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count));
     while (!line.empty() && line.front() == U' ') line.erase(line.begin());
     lineWidth = 0.0f;
@@ -35,10 +35,10 @@ std::vector<std::string> WrapLines(std::string_view text, bool wrap, float wrapW
       // Break at the last opportunity, or inside the word when there is none.
       flush(breakAt > 0 ? breakAt : line.size());
     }
-    if (IsWideCodepoint(c) && !line.empty()) breakAt = line.size();
+    if (Utf8::IsWideCodepoint(c) && !line.empty()) breakAt = line.size();
     line.push_back(c);
     lineWidth += w;
-    if (c == U' ' || IsWideCodepoint(c)) breakAt = line.size();
+    if (c == U' ' || Utf8::IsWideCodepoint(c)) breakAt = line.size();
   }
   flush(line.size());
   return lines;

@@ -3,6 +3,7 @@
 // and a text for the player. The payload's shape depends on the endpoint.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,22 @@ struct MSGBaseResponse : MSGEnvelope<Platform::Json::Raw> {
   // back out as JSON text (empty when the answer had no data), from which
   // the operations read their typed payloads.
   std::string dataJson;
-  bool operator==(const MSGBaseResponse&) const = default;
+  // Not on the wire either: the parsed answer the client read this envelope
+  // from, so a typed payload is read without parsing `dataJson` again.
+  std::shared_ptr<const Platform::Json::Document> answer;
+
+  // `dataJson` read as T, from the parsed answer when the client kept it;
+  // the result and the errors are those of Json::Read<T>(dataJson).
+  template <class T>
+  Platform::Result<T> ReadData() const {
+    if (answer == nullptr || dataJson.empty()) return Platform::Json::Read<T>(dataJson);
+    return Platform::Json::ReadFrom<T>(answer->Root().Find("data"));
+  }
+
+  // Equal envelopes say the same, however they were read.
+  bool operator==(const MSGBaseResponse& other) const {
+    return static_cast<const MSGEnvelope&>(*this) == other && dataJson == other.dataJson;
+  }
 };
 
 // The narrower envelopes of endpoints whose payload is a simple value.

@@ -152,6 +152,7 @@ std::optional<MsgState> MessagePoster::Analysis(const std::string& url, const st
   Platform::Result<MSGBaseResponse> read = Platform::Json::ReadFrom<MSGBaseResponse>(document->Root());
   if (!read) return std::nullopt;
   MSGBaseResponse& envelope = *read;
+  envelope.answer = std::make_shared<const Platform::Json::Document>(std::move(*document));
   const MsgState ended{StateOf(EMessageState::Success_CodeError), envelope.code};
 
   EMessageState state = EMessageState::Success_CodeError;

@@ -15,7 +15,8 @@
 // whose `message` holds the failure text; read it before the callback
 // returns, the next failure overwrites it.
 //
-// Result codes: 0 is a success, its `data` written back as `dataJson`; 400
+// Result codes: 0 is a success, its `data` written back as `dataJson` (and
+// the parsed answer kept, which MSGBaseResponse::ReadData reads from); 400
 // forgets the stored e-mail and password and shows nothing; 5001 outside
 // the start-up and user-data endpoints forgets the account, shows the
 // server's message and quits, reaching no callback (on those two endpoints

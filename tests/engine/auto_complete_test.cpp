@@ -45,8 +45,8 @@ class AutoCompleteTest : public ::testing::Test {
   // Lays the table out by hand and runs the search a step would.
   void Lay(const std::vector<PileSpec>& columns, const PileSpec& waste, const PileSpec& stock) {
     for (const Platform::Ref<Deck>& pile : table->logic->AllDeckArray) pile->Clear();
-    auto put = [&](Deck& pile, const PileSpec& spec) {
-      for (const Laid& card : spec) pile.PushCard(*table->cards[static_cast<std::size_t>(card.number)], card.draggable, card.up ? 1 : 0);
+    auto put = [&](Deck& pile, const PileSpec& pileCards) {
+      for (const Laid& card : pileCards) pile.PushCard(*table->cards[static_cast<std::size_t>(card.number)], card.draggable, card.up ? 1 : 0);
     };
     for (std::size_t c = 0; c < columns.size(); ++c) put(*table->columns[c], columns[c]);
     put(*table->waste, waste);

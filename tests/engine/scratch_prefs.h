@@ -4,7 +4,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/player_prefs.h"
-#include "tests/platform/core/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Tessary::Controller::Testing {
 
@@ -22,7 +22,7 @@ class ScratchPrefs {
   ScratchPrefs& operator=(const ScratchPrefs&) = delete;
 
  private:
-  Platform::ScratchFolder _folder;
+  TestSupport::TempFolder _folder;
 };
 
 }  // namespace Tessary::Controller::Testing

@@ -9,6 +9,7 @@
 #include "framework/uni_event.h"
 #include "platform/core/engine.h"
 #include "protocol/endpoints/fennic_url.h"
+#include "protocol/messages/account_records.h"
 #include "protocol/transport/message_poster.h"
 #include "tests/protocol/recording_actions.h"
 #include "tests/protocol/test_settings.h"
@@ -17,6 +18,7 @@ namespace Protocol {
 namespace {
 
 using GameMessage::MSGBaseResponse;
+using GameMessage::MSGUserData;
 using ProtocolTesting::RecordingActions;
 using Strings = std::vector<std::string>;
 
@@ -65,6 +67,31 @@ TEST_F(AnalysisTest, AnAnswerWithoutDataLeavesDataJsonEmpty) {
   EXPECT_TRUE(last.dataJson.empty());
   EXPECT_EQ(Feed(R"({"code":0,"data":null})"), (MsgState{0, 0}));
   EXPECT_TRUE(last.dataJson.empty());
+}
+
+TEST_F(AnalysisTest, ReadDataGivesWhatReadingDataJsonGives) {
+  // The envelope keeps the parsed answer (after the poster is done with it)
+  // and reads the payload from there: same records, same errors.
+  for (const char* answer : {
+           R"({"code":0, "data": {"uid": 5, "name": "Ann", "unknown": [1]}})",
+           R"({"code":0,"data":{"uid":1,"name":"first"},"data":{"uid":2}})",
+           R"({"code":0,"data":{"uid":"five"}})",
+           R"({"code":0,"data":[]})",
+           R"({"code":0})",
+           R"({"code":5016,"data":{"uid":5}})",
+       }) {
+    Feed(answer);
+    const Platform::Result<MSGUserData> fromText = Platform::Json::Read<MSGUserData>(last.dataJson);
+    const Platform::Result<MSGUserData> kept = last.ReadData<MSGUserData>();
+    ASSERT_EQ(kept.ok(), fromText.ok()) << answer;
+    if (kept) {
+      EXPECT_EQ(*kept, *fromText) << answer;
+    } else {
+      EXPECT_EQ(kept.error(), fromText.error()) << answer;
+    }
+  }
+  Feed(R"({"code":0,"data":{"uid":7}})");
+  EXPECT_EQ(last.ReadData<MSGUserData>()->uid, 7);
 }
 
 TEST_F(AnalysisTest, OtherCodesReachTheCallerAndShowTheMessageOnlyWhenAsked) {

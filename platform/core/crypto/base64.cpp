@@ -9,34 +9,51 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 3 << 20;
 
-enum class CharClass : std::uint8_t { Invalid, Alphabet, Padding, WhiteSpace };
+// What each byte stands for: its six bits, or one of the marks above them.
+constexpr std::uint8_t kPadding = 0x40;
+constexpr std::uint8_t kWhiteSpace = 0x80;
+constexpr std::uint8_t kInvalid = 0xC0;
+constexpr std::uint8_t kNotDigit = 0xC0;  // any mark
 
-struct CharClasses {
-  CharClass of[256] = {};
-  constexpr CharClasses() {
-    for (char c = 'A'; c <= 'Z'; ++c) of[static_cast<unsigned char>(c)] = CharClass::Alphabet;
-    for (char c = 'a'; c <= 'z'; ++c) of[static_cast<unsigned char>(c)] = CharClass::Alphabet;
-    for (char c = '0'; c <= '9'; ++c) of[static_cast<unsigned char>(c)] = CharClass::Alphabet;
-    of[static_cast<unsigned char>('+')] = CharClass::Alphabet;
-    of[static_cast<unsigned char>('/')] = CharClass::Alphabet;
-    of[static_cast<unsigned char>('=')] = CharClass::Padding;
-    for (char c : {' ', '\t', '\r', '\n'}) of[static_cast<unsigned char>(c)] = CharClass::WhiteSpace;
+struct DigitValues {
+  std::uint8_t of[256] = {};
+  constexpr DigitValues() {
+    for (auto& value : of) value = kInvalid;
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::uint8_t digit = 0; digit < 64; ++digit) of[static_cast<unsigned char>(kAlphabet[digit])] = digit;
+    of[static_cast<unsigned char>('=')] = kPadding;
+    for (char c : {' ', '\t', '\r', '\n'}) of[static_cast<unsigned char>(c)] = kWhiteSpace;
   }
 };
-constexpr CharClasses kClasses;
+constexpr DigitValues kValues;
 
-CharClass ClassOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
-
-// Counts the "=" at the end, or returns -1 when the text is not strict
-// Base64 (-2 when white space is what stands in the way).
-int StrictPadding(std::string_view text) {
-  std::size_t padding = 0;
-  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    const CharClass kind = ClassOf(text[i]);
-    if (kind != CharClass::Alphabet) return kind == CharClass::WhiteSpace ? -2 : -1;
+// Decodes text without white space in one pass: whole groups of four digits,
+// the last of which may end in "=" or "==". False for anything else.
+bool DecodeStrict(std::string_view text, std::string& out) {
+  if (text.size() % 4 != 0) return false;
+  out.resize(text.size() / 4 * 3);
+  if (text.empty()) return true;
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+  const std::size_t groups = text.size() / 4;
+  for (std::size_t group = 0; group + 1 < groups; ++group, in += 4, bytes += 3) {
+    const std::uint32_t a = kValues.of[in[0]], b = kValues.of[in[1]], c = kValues.of[in[2]], d = kValues.of[in[3]];
+    if ((a | b | c | d) & kNotDigit) return false;
+    const std::uint32_t bits = a << 18 | b << 12 | c << 6 | d;
+    bytes[0] = static_cast<unsigned char>(bits >> 16);
+    bytes[1] = static_cast<unsigned char>(bits >> 8);
+    bytes[2] = static_cast<unsigned char>(bits);
   }
-  return text.size() % 4 == 0 ? static_cast<int>(padding) : -1;
+  const std::uint32_t a = kValues.of[in[0]], b = kValues.of[in[1]], c = kValues.of[in[2]], d = kValues.of[in[3]];
+  const std::size_t padding = d != kPadding ? 0 : c != kPadding ? 1 : 2;
+  if ((a | b) & kNotDigit || (padding < 2 && c & kNotDigit) || (padding < 1 && d & kNotDigit)) return false;
+  // Bits that padding leaves over are dropped, as every common decoder does.
+  const std::uint32_t bits = a << 18 | b << 12 | (c & 0x3F) << 6 | (d & 0x3F);
+  bytes[0] = static_cast<unsigned char>(bits >> 16);
+  bytes[1] = static_cast<unsigned char>(bits >> 8);
+  bytes[2] = static_cast<unsigned char>(bits);
+  out.resize(out.size() - padding);
+  return true;
 }
 
 }  // namespace
@@ -54,33 +71,16 @@ std::string Encode(std::string_view bytes) {
 }
 
 Result<std::string> Decode(std::string_view text) {
-  // EVP_DecodeBlock is lenient about white space and padding in ways that
-  // differ between OpenSSL versions, so the text is checked strictly first.
-  std::string_view strict = text;
-  int padding = StrictPadding(strict);
+  std::string out;
+  if (DecodeStrict(text, out)) return out;
+  // Rare: a peer that wraps its lines. Without the white space, the same
+  // strict rules apply.
   std::string compact;
-  if (padding == -2) {
-    compact.reserve(text.size());
-    for (char c : text) {
-      if (ClassOf(c) != CharClass::WhiteSpace) compact += c;
-    }
-    strict = compact;
-    padding = StrictPadding(strict);
+  for (char c : text) {
+    if (kValues.of[static_cast<unsigned char>(c)] != kWhiteSpace) compact += c;
   }
-  if (padding < 0) return Result<std::string>::Fail("not Base64 text");
-  std::string out(3 * (strict.size() / 4), '\0');
-  for (std::size_t done = 0; done < strict.size(); done += kChunkBytes / 3 * 4) {
-    const std::string_view chunk = strict.substr(done, kChunkBytes / 3 * 4);
-    const int written =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()) + done / 4 * 3,
-                        reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(chunk.size()));
-    if (written < 0 || static_cast<std::size_t>(written) != chunk.size() / 4 * 3) {
-      return Result<std::string>::Fail("not Base64 text");
-    }
-  }
-  // EVP_DecodeBlock counts the bytes that "=" stands for; they are not data.
-  out.resize(out.size() - static_cast<std::size_t>(padding));
-  return out;
+  if (compact.size() != text.size() && DecodeStrict(compact, out)) return out;
+  return Result<std::string>::Fail("not Base64 text");
 }
 
 }  // namespace Platform::Base64

@@ -168,7 +168,9 @@ TEST_F(PatchHelperTest, ACorruptedFileIsRetriedThenThePackageFails) {
   for (const auto& file : CachedFiles(data.path(), "HallPackage_Test")) {
     EXPECT_EQ(file.filename().string().find(".fetch"), std::string::npos);
   }
-  EXPECT_EQ(CachedFiles(data.path(), "HallPackage_Test").size(), 2u) << "only the good files are kept";
+  // Good files still in flight when the package fails are cancelled, so how
+  // many of them landed depends on timing; the damaged one never lands.
+  EXPECT_LE(CachedFiles(data.path(), "HallPackage_Test").size(), 2u) << "only good files are kept";
 }
 
 TEST_F(PatchHelperTest, AnInterruptedDownloadResumesWithTheFilesItHas) {

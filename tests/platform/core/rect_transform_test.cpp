@@ -1,5 +1,8 @@
 #include "platform/core/rect_transform.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine_fixture.h"
 
 namespace Platform {
@@ -97,6 +100,62 @@ TEST_F(RectTransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValues) {
   EXPECT_EQ(card.transform().anchoredPosition(), local);
   ExpectVector(card.transform().localScale(), {0.5f, 0.5f, 1});
   EXPECT_EQ(card.parent(), &from);
+}
+
+// A placement read once is cached; every change above it must show in the
+// next read, exactly as a tree that never cached anything reads.
+TEST_F(RectTransformTest, ACachedPlacementFollowsEveryChangeAbove) {
+  struct Tree {
+    SceneObject* outer;
+    SceneObject* inner;
+    SceneObject* leaf;
+  };
+  const auto build = [](const char* name) {
+    SceneObject& outer = SceneObject::Create(name);
+    outer.transform().SetAnchoredPosition({40, -30});
+    SceneObject& inner = SceneObject::Create("Inner", &outer);
+    inner.transform().SetAnchorMin({0, 0});
+    inner.transform().SetAnchorMax({1, 1});
+    inner.transform().SetSizeDelta({-20, -10});
+    SceneObject& leaf = SceneObject::Create("Leaf", &inner);
+    leaf.transform().SetAnchorMin({0.25f, 0});
+    leaf.transform().SetAnchorMax({0.75f, 0.5f});
+    leaf.transform().SetAnchoredPosition({3, 4});
+    return Tree{&outer, &inner, &leaf};
+  };
+  SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+  elsewhere.transform().SetAnchoredPosition({-100, 200});
+  elsewhere.transform().SetLocalScale({1.5f, 1.5f, 1});
+  Scene& scene = engine->scene();
+  const std::vector<std::function<void(const Tree&)>> changes = {
+      [](const Tree& t) { t.outer->transform().SetAnchoredPosition({-70, 15}); },
+      [](const Tree& t) { t.outer->transform().SetSizeDelta({300, 180}); },
+      [](const Tree& t) { t.outer->transform().SetPivot({0, 1}); },
+      [](const Tree& t) { t.outer->transform().SetAnchorMin({0.1f, 0.2f}); },
+      [](const Tree& t) { t.outer->transform().SetAnchorMax({0.9f, 0.6f}); },
+      [](const Tree& t) { t.outer->transform().SetLocalScale({2, 0.5f, 1}); },
+      [](const Tree& t) { t.outer->transform().SetLocalEulerAngles({0, 0, 30}); },
+      [](const Tree& t) { t.outer->transform().SetLocalZ(7); },
+      [](const Tree& t) { t.outer->transform().SetLocalPosition({12, 34, 5}); },
+      [](const Tree& t) { t.outer->transform().SetPosition({250, 400, 0}); },
+      [&elsewhere](const Tree& t) { t.outer->transform().CopyValuesFrom(elsewhere.transform()); },
+      [&elsewhere](const Tree& t) { t.inner->SetParent(&elsewhere, false); },
+      [&scene](const Tree&) { scene.SetScreenSize({800, 600}); },
+      [&scene](const Tree&) { scene.SetRootScale(0.75f); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    scene.SetScreenSize({621, 1104});
+    scene.SetRootScale(0.5f);
+    const Tree cached = build("Cached");
+    (void)cached.leaf->transform().ScreenRect();
+    changes[i](cached);
+    const Tree fresh = build("Fresh");
+    changes[i](fresh);
+    ExpectRect(cached.leaf->transform().ScreenRect(), fresh.leaf->transform().ScreenRect());
+    ExpectVector(cached.leaf->transform().position(), fresh.leaf->transform().position());
+    EXPECT_EQ(cached.leaf->transform().size(), fresh.leaf->transform().size());
+  }
 }
 
 }  // namespace

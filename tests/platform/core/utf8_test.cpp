@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Platform {
 namespace {
 
@@ -28,6 +30,16 @@ TEST(Utf8Test, RepairReplacesEachBadByte) {
             "b");
   EXPECT_EQ(Utf8::Repaired("\xe7\x89"), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(Utf8::Repaired("Zoë 牌"), "Zoë 牌");
+}
+
+TEST(Utf8Test, CountsCutsAndReplacesMalformedBytes) {
+  EXPECT_EQ(Utf8::CountCodepoints("héllo"), 5u);
+  EXPECT_EQ(Utf8::CountCodepoints("你好"), 2u);
+  EXPECT_EQ(Utf8::TruncateCodepoints("你好吗", 2), "你好");
+  EXPECT_EQ(Utf8::TruncateCodepoints("ab", 5), "ab");
+  const std::vector<char32_t> bad = Utf8::Decode("a\xC3(\xE0\x80\x80z");
+  EXPECT_EQ(bad, (std::vector<char32_t>{U'a', 0xFFFD, U'(', 0xFFFD, U'z'}));
+  EXPECT_EQ(Utf8::Encode(Utf8::Decode("€😀")), "€😀");
 }
 
 }  // namespace

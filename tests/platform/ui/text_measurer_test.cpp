@@ -2,20 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/utf8.h"
-
 namespace Platform {
 namespace {
-
-TEST(Utf8Test, CountsCutsAndReplacesMalformedBytes) {
-  EXPECT_EQ(CountCodepoints("héllo"), 5u);
-  EXPECT_EQ(CountCodepoints("你好"), 2u);
-  EXPECT_EQ(TruncateCodepoints("你好吗", 2), "你好");
-  EXPECT_EQ(TruncateCodepoints("ab", 5), "ab");
-  const std::vector<char32_t> bad = DecodeUtf8("a\xC3(\xE0\x80\x80z");
-  EXPECT_EQ(bad, (std::vector<char32_t>{U'a', 0xFFFD, U'(', 0xFFFD, U'z'}));
-  EXPECT_EQ(EncodeUtf8(DecodeUtf8("€😀")), "€😀");
-}
 
 TEST(MonospaceMeasurerTest, MeasuresLinesAndWideCharacters) {
   const MonospaceTextMeasurer m;

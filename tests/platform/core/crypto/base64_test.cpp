@@ -32,6 +32,7 @@ TEST(Base64Test, BinaryUsesTheStandardAlphabet) {
 TEST(Base64Test, WhiteSpaceIsIgnoredEverythingElseIsRefused) {
   EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\n").value(), "foobar");
   EXPECT_EQ(Base64::Decode(" Zg = = ").value(), "f");
+  EXPECT_EQ(Base64::Decode("Zm8=\r\n").value(), "fo");  // a line break after the padding
   for (const char* bad : {"Zm9v!", "Zg=", "Z===", "Zg==Zg==", "=Zg=", "Zm9vY", "Zm-_", "Zm9v\x01"}) {
     EXPECT_FALSE(Base64::Decode(bad)) << bad;
   }

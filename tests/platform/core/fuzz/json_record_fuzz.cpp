@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Result<Json::Raw> raw = Json::Read<Json::Raw>(text);
-  if (raw) {
+  // An empty raw text stands for null, which has no text to read back.
+  if (raw && !raw->text.empty()) {
     Result<Json::Raw> again = Json::Read<Json::Raw>(raw->text);
     Check(again.ok() && again->text == raw->text);
   }

@@ -66,6 +66,9 @@ const Case kCases[] = {
     {"n_raw_tab_in_string", "[\"a\tb\"]", Expect::Reject},
     {"n_raw_newline_in_string", "[\"a\nb\"]", Expect::Reject},
     {"n_invalid_utf8", "[\"\xff\"]", Expect::Reject},
+    {"n_invalid_utf8_before_escape", "[\"\xc9\xc9\\n\"]", Expect::Reject},
+    {"n_invalid_utf8_after_escape", "[\"\\n\xc9\"]", Expect::Reject},
+    {"n_lone_low_surrogate", R"(["\udc00"])", Expect::Reject},
     {"n_overlong_utf8", "[\"\xc0\xaf\"]", Expect::Reject},
     {"n_truncated_literal", "[tru]", Expect::Reject},
     {"n_capital_literal", "[True]", Expect::Reject},
@@ -77,6 +80,8 @@ const Case kCases[] = {
     {"n_depth_over_limit", std::string(Json::Document::kMaxDepth + 1, '['), Expect::Reject},
     {"n_deep_hostile", std::string(100000, '[') + std::string(100000, ']'), Expect::Reject},
     {"n_deep_objects", std::string(100000, '{'), Expect::Reject},
+    {"n_number_beyond_double", "[-1e400]", Expect::Reject},
+    {"n_number_many_digits_beyond_double", "[1" + std::string(400, '0') + "e-50]", Expect::Reject},
     {"n_html_error_page", "<html><body>502 Bad Gateway</body></html>", Expect::Reject},
 
     {"i_number_huge_exponent", "[1e400]", Expect::Either},

@@ -229,6 +229,40 @@ TEST(JsonRecordTest, RawKeepsAnyValueAndItsKeyOrder) {
   EXPECT_TRUE(capture.Contains("not valid JSON"));
 }
 
+TEST(JsonRecordTest, RawIsTheCompactTextTheWriterMakes) {
+  // Compact texts come back unchanged; anything the writer would write
+  // differently (space, escapes, float forms, "-0") is written again, at any
+  // depth, while the compact parts around it stay as they came.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"a":[1,-2,"x",true,null,{}],"b":{"c":[]}})", R"({"a":[1,-2,"x",true,null,{}],"b":{"c":[]}})"},
+      {R"( { "a" : [ 1 , 2 ] } )", R"({"a":[1,2]})"},
+      {R"({"a":{"b":[1,2]} ,"c":1})", R"({"a":{"b":[1,2]},"c":1})"},
+      {R"({"a":"\u0041\/","\u00e9":"\ud83d\ude00"})", "{\"a\":\"A/\",\"\xC3\xA9\":\"\xF0\x9F\x98\x80\"}"},
+      {R"(["\"\\\u001f\n"])", R"(["\"\\\u001f\n"])"},
+      {R"([-0,1E2,2.50,-1e-400,18446744073709551616])", R"([0,100.0,2.5,-0.0,18446744073709551616.0])"},
+      {R"([[1, 2],[3,4]])", R"([[1,2],[3,4]])"},
+  };
+  for (const auto& [text, compact] : cases) {
+    Result<Json::Raw> read = Json::Read<Json::Raw>(text);
+    ASSERT_TRUE(read) << text << ": " << read.error();
+    EXPECT_EQ(read->text, compact) << text;
+  }
+}
+
+TEST(JsonRecordTest, MalformedTextSaysWhere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[1,]", "malformed JSON: unexpected character at byte 3"},
+      {R"({"a" 1})", "malformed JSON: expected ':' after a key at byte 5"},
+      {"[1e400]", "malformed JSON: number out of range at byte 1"},
+      {"[1] x", "malformed JSON: text after the value at byte 4"},
+  };
+  for (const auto& [text, error] : cases) {
+    Result<Json::Raw> read = Json::Read<Json::Raw>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_EQ(read.error(), error);
+  }
+}
+
 TEST(JsonRecordTest, TextsAndFloatsAreWrittenSafely) {
   const std::pair<Texts, const char*> cases[] = {
       {{"a\"b\\c\x1f", -0.0}, R"({"text":"a\"b\\c\u001f","number":-0.0})"},

@@ -1,0 +1,102 @@
+// fennic: the client. It opens a window (or, with --headless, draws into a
+// surface in memory), starts the launcher scene and steps frames until the
+// app quits, the window closes, --frames runs out, the script ends a
+// headless run, or SIGINT/SIGTERM arrives; every one of those ends through
+// the same shutdown, which flushes the stored preferences.
+// Exit status: 0 after a quit, 1 when the client cannot start (or a script
+// command failed), 2 for a bad command line or a malformed script.
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "framework/app_quit.h"
+#include "hall/boot/client_scene.h"
+#include "hall/boot/startup_clock.h"
+#include "options.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/sdl/display.h"
+#include "platform/ui/script/script_runner.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int) { stopSignal = 1; }
+
+int Fail(int status, const std::string& why) {
+  std::fprintf(stderr, "fennic: %s\n", why.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Hall::StartupClock::Mark();
+  auto parsed = FennicApp::ParseOptions(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "fennic: %s\n%s", parsed.error().c_str(), FennicApp::kUsage);
+    return 2;
+  }
+  const FennicApp::Options& options = *parsed;
+  Platform::Log::SetLevel(options.logLevel);
+  if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+
+  std::optional<std::vector<Platform::ScriptCommand>> script;
+  if (!options.script.empty()) {
+    auto loaded = Platform::LoadScript(options.script);
+    if (!loaded) return Fail(2, loaded.error());
+    script = std::move(loaded).value();
+  }
+
+  Platform::DisplayOptions displayOptions;
+  displayOptions.kind = options.headless ? Platform::DisplayKind::Headless : Platform::DisplayKind::Window;
+  displayOptions.width = options.width;
+  displayOptions.height = options.height;
+  auto display = Platform::Display::Create(displayOptions);
+  if (!display) return Fail(1, display.error());
+
+  Platform::Engine engine(std::make_unique<Platform::RealClock>());
+  (*display)->Attach(engine);
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  engine.AddFrameHook(Platform::FramePhase::BeforeUpdate, -1, [] {
+    if (stopSignal != 0 && !ClientFramework::AppQuit::Requested()) ClientFramework::AppQuit::Quit();
+  });
+
+  ClientFramework::LauncherSettings settings;
+  settings.ContentServer = options.content;
+  settings.GameServer = options.server;
+  auto scene = Hall::ClientScene::Create(engine, std::move(settings));
+  if (!scene) return Fail(1, scene.error());
+
+  std::unique_ptr<Platform::ScriptRunner> runner;
+  if (script) {
+    Platform::ScriptRunner::Hooks hooks;
+    hooks.screenshot = [&display](const std::string& file) { return (*display)->SaveScreenshot(file); };
+    hooks.quit = [] { ClientFramework::AppQuit::Quit(); };
+    runner = std::make_unique<Platform::ScriptRunner>(engine, std::move(*script), std::move(hooks));
+    // Headless, nobody is left to close the client once the script is done.
+    if (options.headless) {
+      engine.AddFrameHook(Platform::FramePhase::EndOfFrame, 0, [&runner] {
+        if (runner && runner->Finished() && !ClientFramework::AppQuit::Requested()) ClientFramework::AppQuit::Quit();
+      });
+    }
+  }
+
+  engine.Run(options.frames);
+
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    if (auto saved = (*display)->SaveScreenshot(options.screenshot); !saved) status = Fail(1, saved.message());
+  }
+  if (runner && !runner->Failure().ok()) status = Fail(1, options.script + ":" + runner->Failure().message());
+  runner.reset();
+  const int shutdown = ClientFramework::AppQuit::Shutdown(engine);
+  (*display)->Detach();
+  return status != 0 ? status : shutdown;
+}

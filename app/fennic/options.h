@@ -1,0 +1,34 @@
+#pragma once
+// The client's command line:
+//   fennic [--server URL] [--content URL] [--data-dir DIR] [--headless]
+//          [--size WxH] [--frames N] [--screenshot FILE] [--script FILE]
+//          [--log-level debug|info|warning|error|off]
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/result.h"
+
+namespace FennicApp {
+
+struct Options {
+  std::string server;   // game-server base; empty: from the settings
+  std::string content;  // content-server base (HostServer); empty: from the settings
+  std::string dataDir;  // persistent data folder; empty: the default one
+  bool headless = false;
+  int width = 621;  // the window or the headless surface
+  int height = 1104;
+  std::int64_t frames = 0;  // stop after this many frames; 0: no limit
+  std::string screenshot;   // PNG of the last frame, written at exit
+  std::string script;
+  Platform::LogLevel logLevel = Platform::LogLevel::Info;
+};
+
+Platform::Result<Options> ParseOptions(int argc, const char* const* argv);
+
+inline constexpr const char* kUsage =
+    "usage: fennic [--server URL] [--content URL] [--data-dir DIR] [--headless] [--size WxH]\n"
+    "              [--frames N] [--screenshot FILE] [--script FILE] [--log-level LEVEL]\n";
+
+}  // namespace FennicApp

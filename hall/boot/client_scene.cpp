@@ -1,0 +1,29 @@
+#include "hall/boot/client_scene.h"
+
+#include "framework/ui/ui_behaviours.h"
+#include "hall/boot/game_entry.h"
+#include "platform/core/paths.h"
+#include "platform/ui/behaviour_registry.h"
+
+namespace Hall {
+
+void RegisterClientBehaviours() {
+  ClientFramework::RegisterUIBehaviours();
+  Platform::RegisterBehaviourType<GameEntry>("GameEntry");
+}
+
+Platform::Result<std::unique_ptr<ClientScene>> ClientScene::Create(Platform::Engine& engine,
+                                                                  ClientFramework::LauncherSettings settings) {
+  RegisterClientBehaviours();
+  Platform::BehaviourRegistry::InstallCloner(engine.scene());
+  std::unique_ptr<ClientScene> scene(new ClientScene());
+  auto root = Platform::LayoutFile::LoadFile((Platform::Paths::ContentPath() / kRootLayout).string(), *scene->_assets);
+  if (!root) return root.status();
+  scene->_rootLayout = *root;
+  if (auto made = scene->_rootLayout->Instantiate(); !made) return made.status();
+  Platform::SceneObject& holder = Platform::SceneObject::Create("Launcher");
+  scene->_launcher = holder.AddComponent<ClientFramework::Launcher>(std::move(settings), *scene->_assets);
+  return scene;
+}
+
+}  // namespace Hall

@@ -1,0 +1,85 @@
+#include "hall/boot/game_manager.h"
+
+#include "framework/event_ids_game.h"
+#include "framework/settings/client_framework_config.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/uni_event.h"
+#include "hall/boot/hall_app_configs.h"
+#include "hall/boot/scene_state_stand_ins.h"
+#include "hall/login/fsm_scene_login.h"
+#include "platform/core/log.h"
+
+namespace Hall {
+
+namespace {
+constexpr const char* kTag = "GameManager";
+using ClientFramework::Callback;
+using ClientFramework::GameEventType;
+using ClientFramework::UniEvent;
+}  // namespace
+
+GameManager::GameManager() : _machine(this) {}
+
+void GameManager::OnCreate() { Subscribe(true); }
+
+void GameManager::OnUpdate() { _machine.Update(); }
+
+void GameManager::OnDestroy() { Subscribe(false); }
+
+void GameManager::Subscribe(bool on) {
+  const auto loginIn = Callback<>::Bind<&GameManager::Handle_LoginIn>(this);
+  const auto loginOff = Callback<>::Bind<&GameManager::Handle_LoginOff>(this);
+  const auto backHall = Callback<>::Bind<&GameManager::Handle_BackHallFromGame>(this);
+  const auto ballGame = Callback<>::Bind<&GameManager::HandleGoBouncingBallGame>(this);
+  const auto game = Callback<>::Bind<&GameManager::HandleGoGame>(this);
+  if (on) {
+    (void)UniEvent::AddListener<>(GameEventType::LoginIn, loginIn);
+    (void)UniEvent::AddListener<>(GameEventType::LoginOff, loginOff);
+    (void)UniEvent::AddListener<>(GameEventType::BackHallFromGame, backHall);
+    (void)UniEvent::AddListener<>(GameEventType::GoBouncingBallGame, ballGame);
+    (void)UniEvent::AddListener<>(GameEventType::GoGame, game);
+  } else {
+    (void)UniEvent::RemoveListener<>(GameEventType::LoginIn, loginIn);
+    (void)UniEvent::RemoveListener<>(GameEventType::LoginOff, loginOff);
+    (void)UniEvent::RemoveListener<>(GameEventType::BackHallFromGame, backHall);
+    (void)UniEvent::RemoveListener<>(GameEventType::GoBouncingBallGame, ballGame);
+    (void)UniEvent::RemoveListener<>(GameEventType::GoGame, game);
+  }
+}
+
+void GameManager::Run() {
+  if (Platform::Log::Switch(ClientFramework::ClientFrameworkConfig::DEBUG)) Platform::Log::Info(kTag, "开启游戏流程...");
+  (void)_machine.AddNode<FsmSceneLogin>();
+  (void)_machine.AddNode<FsmSceneHall>();
+  (void)_machine.AddNode<FsmSceneBouncingBallGame>();
+  (void)_machine.AddNode<FsmSceneOstrelGame>();
+  (void)_machine.Run<FsmSceneLogin>();
+}
+
+void GameManager::Handle_LoginIn() { (void)_machine.ChangeState<FsmSceneHall>(); }
+
+void GameManager::Handle_LoginOff() { (void)_machine.ChangeState<FsmSceneLogin>(); }
+
+void GameManager::Handle_BackHallFromGame() { (void)_machine.ChangeState<FsmSceneHall>(); }
+
+void GameManager::HandleGoBouncingBallGame() {
+  AdaptCanvasForTablet();
+  (void)_machine.ChangeState<FsmSceneBouncingBallGame>();
+}
+
+void GameManager::HandleGoGame() {
+  AdaptCanvasForTablet();
+  (void)_machine.ChangeState<FsmSceneOstrelGame>();
+}
+
+void GameManager::AdaptCanvasForTablet() {
+  if (!ClientFramework::UIManager::IsIPad || !ClientFramework::UIManager::HasInstance()) return;
+  ClientFramework::UIManager* manager = ClientFramework::UIManager::Instance();
+  if (AppConfigs::ScreenOrientation == ClientFramework::SelfScreenOrientation::Portrait) {
+    manager->SetCanvasScalerMatchHeight();
+  } else {
+    manager->SetCanvasScalerMatchWidth();
+  }
+}
+
+}  // namespace Hall

@@ -1,0 +1,42 @@
+#pragma once
+// The hall's other scene states as the boot adds them to the machine. Each
+// logs its enter and exit until its screens replace it: the hall, the
+// bouncing-ball game and the solitaire match.
+
+#include <string>
+
+#include "framework/state_machine.h"
+#include "framework/state_node.h"
+
+namespace Hall {
+
+class LoggingSceneState : public ClientFramework::IStateNode {
+ public:
+  void OnCreate(ClientFramework::StateMachine*) override {}
+  void OnEnter() override;
+  void OnUpdate() override {}
+  void OnExit() override;
+
+ protected:
+  explicit LoggingSceneState(std::string tag) : _tag(std::move(tag)) {}
+
+ private:
+  std::string _tag;
+};
+
+class FsmSceneHall final : public LoggingSceneState {
+ public:
+  FsmSceneHall() : LoggingSceneState("Fsm Scene Hall") {}
+};
+
+class FsmSceneBouncingBallGame final : public LoggingSceneState {
+ public:
+  FsmSceneBouncingBallGame() : LoggingSceneState("Fsm Bouncing Ball Game") {}
+};
+
+class FsmSceneOstrelGame final : public LoggingSceneState {
+ public:
+  FsmSceneOstrelGame() : LoggingSceneState("Fsm Ostrel Game") {}
+};
+
+}  // namespace Hall

@@ -1,0 +1,161 @@
+// The client as a person starts it: the fennic program, headless, against
+// fennic-server on a loopback port.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "framework/packages/package_builder.h"
+#include "tests/app/fennic_process.h"
+#include "tests/support/sample_content.h"
+#include "tests/support/server_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::FennicProcess;
+using TestSupport::ReadFile;
+using TestSupport::ServerProcess;
+using TestSupport::TempFolder;
+
+fs::path SourceDir() {
+  if (const char* source = std::getenv("FENNIC_SOURCE_DIR")) return source;
+  return FENNIC_TEST_SOURCE_DIR;
+}
+
+std::size_t Count(const std::string& text, std::string_view fragment) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+class FennicTest : public ::testing::Test {
+ protected:
+  void StartServer(const fs::path& contentDir) {
+    server = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"--content-dir", contentDir.string(), "--data-dir", (folder / "server").string()});
+    ASSERT_GT(server->port(), 0) << server->line();
+  }
+  std::vector<std::string> ClientArguments() const {
+    return {"--headless", "--data-dir", (folder / "client").string(), "--content", server->BaseUrl() + "/content",
+            "--server", server->BaseUrl() + "/"};
+  }
+
+  TempFolder folder;
+  std::unique_ptr<ServerProcess> server;
+};
+
+TEST_F(FennicTest, BootsToTheLoginStateAndQuitsWithStatusZeroOnATermSignal) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  FennicProcess client(ClientArguments());
+  ASSERT_TRUE(client.WaitForLog("login state entered after ")) << client.Log();
+  ASSERT_TRUE(client.WaitForLog("Entry Package Ready!!!")) << client.Log();
+  client.Terminate();
+  EXPECT_EQ(client.Wait(), 0) << client.Log();
+  EXPECT_NE(client.Log().find("App: quit"), std::string::npos);
+  EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
+}
+
+// The hall package the server offers fails its check, so the patching panel
+// shows its message box; the script taps OK (a retry, which fails again) and
+// dumps the tree before, just after and later.
+TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
+  TempFolder source;
+  const fs::path pre = SourceDir() / "content/packages/PrePackage";
+  TestSupport::WriteSampleContent(
+      source,
+      {{"PrePackage_Ostrel",
+        {{"GameEntry.layout.json", ReadFile(pre / "GameEntry.layout.json")},
+         {"ui/UIPatching.layout.json", ReadFile(pre / "ui/UIPatching.layout.json")}}},
+       {"HallPackage_Ostrel", {{"Languages.json", R"({"languages": ["English"], "terms": {}})"}}}},
+      32, ReadFile(SourceDir() / "content/app/AppSettings.json"));
+  const fs::path served = folder / "served";
+  ASSERT_TRUE(ClientFramework::PackContent({source.path(), served, {}, "2"}));
+  const fs::path languages = served / "fennic/ostrel/PC/1.0.0/HallPackage_Ostrel/2/Languages.json";
+  std::string bytes = ReadFile(languages);
+  bytes.back() ^= 0x20;
+  std::ofstream(languages, std::ios::binary | std::ios::trunc) << bytes;
+  StartServer(served);
+
+  const std::string before = (folder / "before.json").string();
+  const std::string tapped = (folder / "tapped.json").string();
+  const std::string after = (folder / "after.json").string();
+  const fs::path script = folder.Write("script.txt",
+                                       "# the hall package fails: wait for its message box\n"
+                                       "wait 3\n"
+                                       "dump " + before + "\n"
+                                       "tap 621 1289   # the box's OK button\n"
+                                       "frames 2\n"
+                                       "dump " + tapped + "\n"
+                                       "wait 2.5\n"
+                                       "dump " + after + "\n"
+                                       "quit\n");
+  std::vector<std::string> arguments = ClientArguments();
+  arguments.insert(arguments.end(), {"--script", script.string()});
+  FennicProcess client(arguments);
+  ASSERT_EQ(client.Wait(), 0) << client.Log();
+
+  // The visible message boxes' texts and OK buttons.
+  struct Boxes {
+    std::vector<std::string> texts;
+    std::vector<nlohmann::json> buttons;
+  };
+  const auto read = [](const std::string& file) {
+    Boxes boxes;
+    const auto tree = nlohmann::json::parse(ReadFile(file));
+    for (const auto& object : tree["objects"]) {
+      const std::string path = object["path"];
+      if (!object["visible"].get<bool>() || path.find("/MessgeBox") == std::string::npos) continue;
+      if (path.ends_with("/Content/Msg")) boxes.texts.push_back(object["text"]);
+      if (path.ends_with("/Content/Btn_OK")) boxes.buttons.push_back(object["rect"]);
+    }
+    return boxes;
+  };
+  const Boxes first = read(before);
+  ASSERT_EQ(first.texts, std::vector<std::string>{"Failed to load, please try again!"}) << client.Log();
+  const auto& ok = first.buttons.at(0);
+  EXPECT_LE(ok[0].get<double>(), 621);
+  EXPECT_GE(ok[0].get<double>() + ok[2].get<double>(), 621);
+  EXPECT_LE(ok[1].get<double>(), 1289);
+  EXPECT_GE(ok[1].get<double>() + ok[3].get<double>(), 1289);
+  EXPECT_TRUE(read(tapped).texts.empty()) << "OK hides the box while the package is tried again";
+  EXPECT_EQ(read(after).texts, std::vector<std::string>{"Failed to load, please try again!"});
+  EXPECT_EQ(Count(client.Log(), "the package HallPackage_Ostrel did not load"), 2u) << client.Log();
+}
+
+TEST_F(FennicTest, ABadCommandLineOrScriptExitsWithStatusTwo) {
+  const fs::path bad = folder.Write("bad.txt", "frames 2\ntap here\n");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--bogus"}, "unknown flag --bogus"},
+      {{"--frames", "0"}, "--frames takes a count above 0"},
+      {{"--size", "621"}, "--size takes WxH"},
+      {{"--log-level", "loud"}, "--log-level takes"},
+      {{"--headless", "--script"}, "--script needs a value"},
+      {{"--headless", "--script", bad.string()}, "bad.txt:2: \"tap\" takes 2 numbers"},
+      {{"--headless", "--script", (folder / "missing.txt").string()}, "missing.txt: cannot be read"},
+  };
+  for (const auto& c : cases) {
+    FennicProcess client(c.arguments);
+    EXPECT_EQ(client.Wait(), 2) << c.message;
+    EXPECT_NE(client.Log().find(c.message), std::string::npos) << client.Log();
+  }
+}
+
+TEST_F(FennicTest, MissingSettingsEndTheRunWithStatusOneAndTheReason) {
+  TempFolder content;
+  content.Write("scenes/UIRoot.layout.json", ReadFile(SourceDir() / "content/scenes/UIRoot.layout.json"));
+  FennicProcess client({"--headless", "--data-dir", (folder / "client").string(), "--frames", "600"},
+                       {"FENNIC_CONTENT_DIR=" + content.path().string()});
+  EXPECT_EQ(client.Wait(), 1) << client.Log();
+  EXPECT_NE(client.Log().find("cannot start: "), std::string::npos) << client.Log();
+  EXPECT_NE(client.Log().find("AppSettings.json"), std::string::npos) << client.Log();
+}
+
+}  // namespace
