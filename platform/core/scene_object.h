@@ -119,8 +119,9 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = null
 namespace Platform {
 
 namespace Detail {
-// Whether T (or a base below Behaviour) overrides the per-frame call that
-// `member` names in Behaviour; unknown (an inaccessible override) counts as yes.
+// Whether T (or a base between it and Behaviour) overrides Behaviour's
+// Update or LateUpdate; an override that cannot be named from here (a
+// private one) counts as one.
 template <typename T>
 constexpr bool OverridesUpdate() {
   if constexpr (requires { &T::Update; })
