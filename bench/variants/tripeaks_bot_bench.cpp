@@ -1,8 +1,8 @@
-// The TriPeaks bot as the server's seats run it (fennic-table --bot
-// --instant): for each of 1,000 seeded deals a table is built from its
-// layout file, dealt, played by the bot until the match ends and taken
-// down. BM_TripeaksBotDeals reports deals per second; BM_TripeaksTableOnly
-// does the same without the bot, so the difference is the bot's play.
+// The TriPeaks bot as the server's seats run it (--bot --instant, the
+// default 3 s of thinking per step) over 1,000 seeded deals in one process
+// without a window: deals per second, the share won and the mean total.
+// One table playing every deal as a new match, and a fresh table per deal
+// (built from its layout file and taken down again).
 
 #include <benchmark/benchmark.h>
 
@@ -11,45 +11,73 @@
 #include "variants/runner/table_session.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
+namespace Tessary::Runner {
 namespace {
 
 constexpr int kDeals = 1000;
 constexpr double kThinkSeconds = 3.0;
 
-void PlayDeals(benchmark::State& state, bool bot) {
-  Platform::Log::SetLevel(Platform::LogLevel::Error);
-  Tessary::Runner::RegisterTripeaksRunnerVariant();
-  long long won = 0;
-  long long totals = 0;
-  for (auto _ : state) {
-    for (int seed = 1; seed <= kDeals; ++seed) {
-      Tessary::Runner::SessionOptions options;
-      options.variant = "tripeaks";
-      options.deal = Platform::PinnedDeal(static_cast<std::uint64_t>(seed), 52);
-      options.gameId = seed;
-      options.instant = true;
-      Tessary::Runner::TableSession session(std::move(options));
-      if (!session.Open()) {
-        state.SkipWithError("a seeded deal was refused");
-        return;
-      }
-      if (!bot) continue;
-      session.RunBot(kThinkSeconds);
-      won += session.variant().IsWon(session.table()) ? 1 : 0;
-      totals += session.table().manager->LastTotal();
-    }
-  }
-  const double deals = static_cast<double>(state.iterations()) * kDeals;
-  state.counters["deals_per_second"] = benchmark::Counter(deals, benchmark::Counter::kIsRate);
-  if (!bot) return;
-  state.counters["won_share"] = static_cast<double>(won) / deals;
-  state.counters["mean_total"] = static_cast<double>(totals) / deals;
+SessionOptions BotOptions(int seed) {
+  SessionOptions options;
+  options.variant = "tripeaks";
+  options.deal = Platform::PinnedDeal(static_cast<std::uint64_t>(seed), 52);
+  options.gameId = seed;
+  options.instant = true;
+  return options;
 }
 
-void BM_TripeaksBotDeals(benchmark::State& state) { PlayDeals(state, true); }
-void BM_TripeaksTableOnly(benchmark::State& state) { PlayDeals(state, false); }
+struct Tally {
+  int played = 0;
+  int won = 0;
+  long long totals = 0;
+  void Count(const TableSession& session) {
+    ++played;
+    won += session.variant().IsWon(session.table()) ? 1 : 0;
+    totals += session.table().manager->LastTotal();
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["deals_per_second"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["won_share"] = played > 0 ? static_cast<double>(won) / played : 0.0;
+    state.counters["mean_total"] = played > 0 ? static_cast<double>(totals) / played : 0.0;
+  }
+};
 
-BENCHMARK(BM_TripeaksBotDeals)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TripeaksTableOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Prepare() {
+  RegisterTripeaksRunnerVariant();
+  Platform::Log::SetLevel(Platform::LogLevel::Error);
+}
+
+void BM_TripeaksBotDealsOneTable(benchmark::State& state) {
+  Prepare();
+  Tally tally;
+  for (auto _ : state) {
+    TableSession session(BotOptions(1));
+    if (!session.Open()) return state.SkipWithError("the table did not open");
+    for (int seed = 1; seed <= kDeals; ++seed) {
+      if (seed > 1 && !session.NewMatch(Platform::PinnedDeal(static_cast<std::uint64_t>(seed), 52), seed))
+        return state.SkipWithError("the table refused a deal");
+      session.RunBot(kThinkSeconds);
+      tally.Count(session);
+    }
+  }
+  tally.Report(state);
+}
+BENCHMARK(BM_TripeaksBotDealsOneTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_TripeaksBotDealsFreshTables(benchmark::State& state) {
+  Prepare();
+  Tally tally;
+  for (auto _ : state) {
+    for (int seed = 1; seed <= kDeals; ++seed) {
+      TableSession session(BotOptions(seed));
+      if (!session.Open()) return state.SkipWithError("the table did not open");
+      session.RunBot(kThinkSeconds);
+      tally.Count(session);
+    }
+  }
+  tally.Report(state);
+}
+BENCHMARK(BM_TripeaksBotDealsFreshTables)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+}  // namespace Tessary::Runner

@@ -47,9 +47,13 @@ class FakeAutoComplete final : public Platform::Object, public IAutoCompleteMana
   bool IsAutoCompleteActive() const override { return Active; }
   void SetEnableAutoCompleteFeature(bool state) override { Switches.push_back(state); }
   bool HasCompletedTheGame() const override { return Completed; }
-  void ResetForNewGame() override { Completed = false; }
+  void ResetForNewGame() override {
+    Completed = false;
+    ++NewGames;
+  }
   bool Active = false;
   bool Completed = false;
+  int NewGames = 0;
   std::vector<bool> Switches;
 };
 

@@ -266,6 +266,15 @@ void TripeaksCardLogic::DestroyAnimationCardsAndEnableOriginal() {
   for (int i = 0; i < container->childCount(); ++i) Platform::Destroy(&container->GetChild(i));
 }
 
+void TripeaksCardLogic::ResetForNewGame() {
+  isFirstGeneration = true;
+  currentPyramidTopAddingCount = 0;
+  Platform::KillTweensOf(*this);
+  for (const Ref<Platform::SceneObject>* shown : {&Plus200Spine, &Plus400Spine, &Plus800Spine, &PerfectSpine, &BlockInputs})
+    if (Platform::SceneObject* object = shown->Get()) object->SetActive(false);
+  DestroyAnimationCardsAndEnableOriginal();
+}
+
 bool TripeaksCardLogic::CheckOverlaping(const TripeaksCard& card) const { return card.OverlapsByAny(); }
 
 void TripeaksCardLogic::UpdateIdsInWasteDeck() {

@@ -80,6 +80,10 @@ class TripeaksCardLogic final : public CardLogic {
   // Shows the perfect-clear effect and ends the match after its delay.
   void PlayPerfectSpineThenEndGame();
   bool CheckOverlaping(const TripeaksCard& card) const;
+  // What a new table starts with, for a new match on this one: the default
+  // layout dealt first again, no peak top played yet, effects and the input
+  // blocker hidden, no draw picture flying, no perfect-clear end pending.
+  void ResetForNewGame();
   // IdsInWaste rebuilt from the waste (after an undo restore).
   void UpdateIdsInWasteDeck();
   // Some open layout card fits onto the waste (the move the hint search finds).

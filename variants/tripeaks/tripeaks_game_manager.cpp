@@ -22,6 +22,16 @@ void TripeaksGameManager::InitializeGame() {
   GenerateLayoutsPreviews();
 }
 
+void TripeaksGameManager::StartNewGame() {
+  if (auto* logic = dynamic_cast<TripeaksCardLogic*>(_cardLogic.Get())) logic->ResetForNewGame();
+  if (_layoutsContainer) {
+    _layoutsContainer->GetLayoutsSettings();
+    for (const auto& tile : _tiles)
+      if (VisualiseElement* shown = tile.first.Get()) shown->ActivateCheckmark();
+  }
+  GameManager::StartNewGame();
+}
+
 void TripeaksGameManager::GenerateLayoutsPreviews() {
   Platform::SceneObject* content = _layoutsContent.Get();
   const VisualiseElement* tileTemplate = _layout.Get();

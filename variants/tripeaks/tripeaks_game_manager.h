@@ -19,6 +19,9 @@ class TripeaksGameManager final : public GameManager {
   // The base set-up, then the rules' layouts all active and their tiles.
   void InitializeGame() override;
   void InitCardLogic() override {}
+  // A new match as on a new table: the rules' per-table state reset and
+  // every layout active again, then the shared new game.
+  void StartNewGame() override;
 
   // One tile per layout, cloned from the template, in layout order: the
   // first where the template lies, each next one a tile and a gap to the right.

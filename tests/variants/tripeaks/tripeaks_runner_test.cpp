@@ -100,6 +100,26 @@ TEST_F(TripeaksRunner, SlotCommandsTapLayoutCardsAndReportWhatTheyCouldNotDo) {
   EXPECT_EQ(report.piles[1].cards.back().n, CardNumber("6H")) << "the undo took the draw back";
 }
 
+TEST_F(TripeaksRunner, ANewMatchOnTheSameTableStartsAsOnANewTable) {
+  TableSession& table = Open(Platform::PinnedDeal(3, 52), {}, true);
+  table.RunBot(3.0);
+  ASSERT_TRUE(table.MatchEnded());
+  ASSERT_GT(Rules().currentPyramidTopAddingCount, 0) << "the bot played a peak top";
+  ASSERT_TRUE(table.NewMatch(Platform::PinnedDeal(4, 52), 4));
+  const TripeaksCardLogic& rules = Rules();
+  EXPECT_FALSE(table.MatchEnded());
+  EXPECT_EQ(rules.currentPyramidTopAddingCount, 0);
+  EXPECT_FALSE(rules.isFirstGeneration) << "the new deal took the default layout";
+  EXPECT_EQ(rules.LayoutContainer->CurrentLayout()->LayoutId, 1);
+  EXPECT_EQ(rules.LayoutContainer->ActiveLayouts.size(), 3u);
+  EXPECT_FALSE(rules.BlockInputs->activeSelf());
+  EXPECT_FALSE(rules.PerfectSpine->activeSelf());
+  EXPECT_EQ(rules.TripeaksDeck->CardsCount(), 28);
+  EXPECT_EQ(table.table().manager->ScoreCount(), 0);
+  EXPECT_EQ(table.table().manager->TimeCount(), 300);
+  EXPECT_EQ(rules.CardNumberArray, Platform::PinnedDeal(4, 52));
+}
+
 TEST_F(TripeaksRunner, TheBotEndsEveryMatchWithinTheBound) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     TableSession& table = Open(Platform::PinnedDeal(seed, 52), {}, true);
