@@ -1,10 +1,13 @@
 #include "engine/controller/card.h"
 
+#include <array>
+
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
 #include "engine/controller/table_card_faces.h"
 #include "engine/controller/table_hall.h"
 #include "engine/model/public.h"
+#include "platform/core/tweens.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
@@ -136,6 +139,20 @@ void Card::ReadCardFields(const Platform::LayoutFields& fields) {
   Platform::Image* background = fields.ComponentAt<Platform::Image>("background");
   BackgroundImage = background != nullptr ? background : GetComponent<Platform::Image>();
   if (Platform::SceneObject* inner = fields.Object("childRect")) CardChildRect = inner;
+}
+
+void Card::ShakeOrPlace() {
+  CardLogic* logic = CardLogicComponent.Get();
+  if (logic == nullptr) return;
+  IHintManager& hints = logic->HintManagerComponent.Use();
+  if (IsDraggable && !hints.IsHasHintForCard(*this)) {
+    // Eight short turns about the screen axis, settling back at 0.
+    static constexpr std::array<float, 8> kAngles{2.0f, -6.9f, -0.5f, 2.2f, 0.0f, -1.0f, -2.0f, 0.0f};
+    Platform::Sequence& shake = Platform::NewSequence();
+    for (const float angle : kAngles) shake.Append(Platform::RotateTo(sceneObject(), {0.0f, 0.0f, angle}, 0.05));
+    shake.SetTarget(sceneObject());
+  }
+  hints.HintAndSetByClick(*this);
 }
 
 void Card::SetNumbering(int cardNum) {

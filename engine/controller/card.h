@@ -110,6 +110,11 @@ class Card : public Platform::Behaviour,
   void ReadCardFields(const Platform::LayoutFields& fields);
   // The numbering rule: CardNumber, CardType, Number and CardColor of card n.
   void SetNumbering(int cardNum);
+  // The tap-to-place of the variants that shake: a draggable card that has
+  // no move shakes (eight short turns about the screen axis, 0.05 s each,
+  // settling at 0), and every tap asks the hint search to place the card
+  // (which plays the error sound when it cannot).
+  void ShakeOrPlace();
 
  private:
   Platform::Routine Drop();

@@ -21,8 +21,6 @@ class KlondikeCard : public Card {
   // "background" (an Image; default the card's own) and "childRect".
   void ReadLayoutFields(const Platform::LayoutFields& fields) { ReadCardFields(fields); }
 
- private:
-  void Shake();
 };
 
 }  // namespace Tessary::Controller

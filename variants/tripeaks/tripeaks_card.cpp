@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/controller/card_logic.h"
-#include "platform/core/tweens.h"
-
 namespace Tessary::Controller {
 
 bool TripeaksCard::OverlapsById(std::int32_t id) const {
@@ -17,20 +14,7 @@ void TripeaksCard::InitWithNumber(int cardNum) {
   UpdateCardImg();
 }
 
-void TripeaksCard::OnTapToPlace() {
-  CardLogic* logic = CardLogicComponent.Get();
-  if (logic == nullptr) return;
-  IHintManager& hints = logic->HintManagerComponent.Use();
-  if (IsDraggable && !hints.IsHasHintForCard(*this)) Shake();
-  hints.HintAndSetByClick(*this);
-}
-
-void TripeaksCard::Shake() {
-  static constexpr float kAngles[] = {2.0f, -6.9f, -0.5f, 2.2f, 0.0f, -1.0f, -2.0f, 0.0f};
-  Platform::Sequence& shake = Platform::NewSequence();
-  for (float angle : kAngles) shake.Append(Platform::RotateTo(sceneObject(), {0.0f, 0.0f, angle}, 0.05));
-  shake.SetTarget(sceneObject());
-}
+void TripeaksCard::OnTapToPlace() { ShakeOrPlace(); }
 
 bool TripeaksCardExtensions::OverlapsAlreadyInWaste(const TripeaksCard& card, const std::set<std::int32_t>& idsInWaste) {
   if (!card.Info->OverlapsId) return true;

@@ -33,8 +33,6 @@ class TripeaksCard final : public Card {
   // "background", "childRect" (Card::ReadCardFields).
   void ReadLayoutFields(const Platform::LayoutFields& fields) { ReadCardFields(fields); }
 
- private:
-  void Shake();
 };
 
 // The card as a TriPeaks card, or null; cheaper than a dynamic_cast, which
