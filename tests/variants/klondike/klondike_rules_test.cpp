@@ -26,10 +26,13 @@ TEST(KlondikeDeal, ColumnsTakeCardObjectsFromTheTopOfTheStockAndOnlyTheirTopCard
 }
 
 TEST(KlondikeDeal, TheOneCardModeDrawsOneAndStartsWithThreeMinutes) {
-  KlondikeTable table(Deal{}, {.rule = "one"});
-  EXPECT_EQ(table.logic().CurrentRule, DeckRule::ONE_RULE);
-  EXPECT_EQ(table.logic().TempRule(), DeckRule::ONE_RULE);
-  EXPECT_EQ(table.manager().TimeCount(), 180);
+  {
+    KlondikeTable table(Deal{}, {.rule = "one"});
+    EXPECT_EQ(table.logic().CurrentRule, DeckRule::ONE_RULE);
+    EXPECT_EQ(table.logic().TempRule(), DeckRule::ONE_RULE);
+    EXPECT_EQ(table.manager().TimeCount(), 180);
+  }
+  // One engine per process: the first table is gone before the second opens.
   KlondikeTable three(Deal{});
   EXPECT_EQ(three.logic().CurrentRule, DeckRule::THREE_RULE);
 }
