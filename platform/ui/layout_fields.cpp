@@ -1,7 +1,7 @@
 #include "platform/ui/layout_fields.h"
 
 #include "platform/ui/layout_decoders.h"
-#include "platform/ui/layout_spec.h"
+#include "platform/ui/layout_model.h"
 #include "platform/ui/ui_assets.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 
 #include "platform/ui/behaviour_registry.h"
 #include "platform/ui/layout_decoders.h"
-#include "platform/ui/layout_spec.h"
+#include "platform/ui/layout_model.h"
 
 namespace Platform {
 namespace {

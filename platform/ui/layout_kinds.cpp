@@ -13,7 +13,7 @@
 #include "platform/ui/layout_decoders.h"
 #include "platform/ui/layout_fitters.h"
 #include "platform/ui/layout_group.h"
-#include "platform/ui/layout_spec.h"
+#include "platform/ui/layout_model.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"

@@ -24,10 +24,10 @@ struct SlotSpec {
 TripeaksLayoutData Build(int layoutId, const std::vector<SlotSpec>& slots) {
   TripeaksLayoutData layout;
   layout.LayoutId = layoutId;
-  for (const SlotSpec& spec : slots) {
-    auto slot = std::make_shared<CardPositionInfo>(spec.id);
-    slot->Layer = spec.layer;
-    if (!spec.overlaps.empty()) slot->OverlapsId = std::make_shared<std::vector<std::int32_t>>(spec.overlaps);
+  for (const SlotSpec& authoredSlot : slots) {
+    auto slot = std::make_shared<CardPositionInfo>(authoredSlot.id);
+    slot->Layer = authoredSlot.layer;
+    if (!authoredSlot.overlaps.empty()) slot->OverlapsId = std::make_shared<std::vector<std::int32_t>>(authoredSlot.overlaps);
     layout.Infos.push_back(slot);
   }
   return layout;

@@ -28,10 +28,10 @@ std::shared_ptr<TripeaksLayoutData> MakeLayout(int layoutId, const std::vector<S
   auto layout = std::make_shared<TripeaksLayoutData>();
   layout->LayoutId = layoutId;
   layout->IsDefault = isDefault;
-  for (const SlotSpec& spec : slots) {
-    auto slot = std::make_shared<CardPositionInfo>(spec.id, Platform::Vector3(spec.at, 0.0f));
-    slot->Layer = spec.layer;
-    if (!spec.overlaps.empty()) slot->OverlapsId = std::make_shared<std::vector<std::int32_t>>(spec.overlaps);
+  for (const SlotSpec& authoredSlot : slots) {
+    auto slot = std::make_shared<CardPositionInfo>(authoredSlot.id, Platform::Vector3(authoredSlot.at, 0.0f));
+    slot->Layer = authoredSlot.layer;
+    if (!authoredSlot.overlaps.empty()) slot->OverlapsId = std::make_shared<std::vector<std::int32_t>>(authoredSlot.overlaps);
     layout->Infos.push_back(slot);
   }
   return layout;
