@@ -1,6 +1,9 @@
 // fennic-table: plays one solitaire table without the hall. A deal comes
 // from a file or from the pinned generator's seed; the table then plays a
 // moves file, or the bot plays it, and the report goes to standard output.
+// Without --headless the table opens in a window where a person plays on
+// with the mouse until the window closes or they leave the end window;
+// --screenshot saves the last frame (headless runs draw it in memory).
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
 // Exit status 0; 2 for a bad command line (an unknown variant, rule or
 // layout included), a refused deal or a malformed moves file; 1 when the
@@ -8,13 +11,20 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/sdl/display.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/ui/ui_assets.h"
 #include "platform/core/pinned_deal.h"
 #include "platform/core/player_prefs.h"
 #include "table_options.h"
@@ -56,6 +66,17 @@ Platform::Result<std::vector<int>> ReadDeal(const std::string& path) {
     deal.push_back(number);
   }
   return deal;
+}
+
+// The art and sounds the build drew and synthesised:
+// build/<preset>/generated-content beside the executable's bin folder.
+Platform::Status LoadGeneratedContent(Platform::UiAssets& assets) {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+  const std::filesystem::path content = exe.parent_path().parent_path() / "generated-content";
+  for (const char* kind : {"sprites", "sounds"})
+    if (Platform::Status loaded = assets.LoadFolder((content / kind).string()); !loaded) return loaded;
+  return Platform::Status::Ok();
 }
 
 void PrintSummary(const Tessary::Runner::TableSession& session) {
@@ -109,7 +130,35 @@ int main(int argc, char** argv) {
     moves = std::move(*commands);
   }
 
-  Tessary::Runner::TableSession table(session);
+  // A person sees the table in a window; a screenshot of a headless run is
+  // drawn in memory; a plain headless run draws nothing at all.
+  const bool window = !options.headless;
+  const bool draws = window || !options.screenshot.empty();
+  Platform::UiAssets assets;
+  std::unique_ptr<Platform::Display> display;
+  std::optional<Platform::AudioOutput> audio;
+  if (draws) {
+    if (Platform::Status loaded = LoadGeneratedContent(assets); !loaded) {
+      std::fprintf(stderr, "fennic-table: %s\n", loaded.message().c_str());
+      return 1;
+    }
+    session.presentation = &assets;
+    Platform::DisplayOptions displayOptions;
+    displayOptions.kind = window ? Platform::DisplayKind::Window : Platform::DisplayKind::Headless;
+    displayOptions.title = "Fennic table";
+    Platform::Result<std::unique_ptr<Platform::Display>> made = Platform::Display::Create(displayOptions);
+    if (!made) {
+      std::fprintf(stderr, "fennic-table: %s\n", made.error().c_str());
+      return 1;
+    }
+    display = std::move(*made);
+    if (window) audio.emplace();
+  }
+
+  std::unique_ptr<Platform::FrameClock> clock;
+  if (window) clock = std::make_unique<Platform::RealClock>();
+  Tessary::Runner::TableSession table(session, std::move(clock));
+  if (display) display->Attach(table.engine());
   if (Platform::Status opened = table.Open(); !opened) {
     std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
     const bool refused =
@@ -118,6 +167,17 @@ int main(int argc, char** argv) {
   }
   table.RunMoves(moves);
   if (options.bot) table.RunBot(options.think);
+  if (window) {
+    // The person plays on until the window closes or they leave the table.
+    while (!table.engine().quitRequested() && !table.hall().LeftTable()) table.engine().Step();
+  } else if (display) {
+    table.engine().Step();  // draws the table as the commands left it
+  }
+  if (display && !options.screenshot.empty()) {
+    if (Platform::Status saved = display->SaveScreenshot(options.screenshot); !saved)
+      std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
+  }
+  if (display) display->Detach();
 
   if (options.json)
     std::cout << table.ReportJson(options.maxScore) << "\n";

@@ -85,6 +85,7 @@ Platform::Status TableSession::Open() {
   canvas.transform().SetAnchorMax({1.0f, 1.0f});
   canvas.transform().SetSizeDelta({0.0f, 0.0f});
   canvas.AddComponent<Platform::CanvasScaler>();
+  if (_options.presentation != nullptr) _presentation.emplace(canvas, *_options.presentation);
   Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
   if (!built) return built.status();
   _table.root = *built;
@@ -95,6 +96,7 @@ Platform::Status TableSession::Open() {
   _table.undo = _table.root->GetComponentInChildren<Controller::UndoPerformer>(true);
   if (_table.logic == nullptr || _table.manager == nullptr)
     return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
+  if (_presentation) _presentation->ShowTable(_table);
   // The table asked for its own frame rate as it woke; an instant run makes
   // each frame one second of match time.
   if (_options.instant) Platform::Time::SetTargetFrameRate(1);
@@ -135,7 +137,7 @@ void TableSession::RunFor(double seconds) {
   const Platform::Micros until = Platform::Time::NowMicros() + Platform::SecondsToMicros(seconds);
   do {
     _engine->Step();
-  } while (Platform::Time::NowMicros() < until && !MatchEnded());
+  } while (Platform::Time::NowMicros() < until);
 }
 
 void TableSession::EndMatch() { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::EndGameNow); }

@@ -17,8 +17,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/result.h"
 #include "platform/core/time.h"
+#include "platform/ui/ui_assets.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_commands.h"
+#include "variants/runner/table_presentation.h"
 #include "variants/runner/table_report.h"
 #include "variants/runner/table_variant.h"
 
@@ -44,6 +46,8 @@ struct SessionOptions {
   int scorePerSecond = 2;
   // The first-game tutorial instead of a match.
   bool tutorial = false;
+  // The art and sounds of a table a person sees; none for a headless run.
+  const Platform::UiAssets* presentation = nullptr;
 };
 
 using CommandError = ReportError;
@@ -115,6 +119,7 @@ class TableSession {
   const TableVariant* _variant = nullptr;
   TableParts _table;
   std::vector<CommandError> _errors;
+  std::optional<TablePresentation> _presentation;
 };
 
 }  // namespace Tessary::Runner

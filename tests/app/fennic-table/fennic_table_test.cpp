@@ -25,7 +25,8 @@ struct TableRun {
 
 TableRun Table(const std::string& arguments) {
   TableRun run;
-  const std::string command = TestSupport::BinaryDir() + "/bin/fennic-table " + arguments + " 2>/dev/null";
+  // Every run is headless: the tests never open a window.
+  const std::string command = TestSupport::BinaryDir() + "/bin/fennic-table --headless " + arguments + " 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
