@@ -91,6 +91,42 @@ TEST(FennicTable, ReportsTheTableAfterASmallMovesFileWithTheRefusedCommandsAndTh
   EXPECT_EQ(report["errors"][0]["command"], "move 10 1 4");
 }
 
+TEST(FennicTable, HintCompleteAndEndNowRunFromAMovesFileAndNothingMovesOnceTheMatchHasEnded) {
+  TestSupport::TempFolder folder;
+  const std::string moves = folder.Write("end.moves",
+                                         "hint\n"
+                                         "complete      # plays the useful moves there are, as the A key does\n"
+                                         "endnow\n"
+                                         "move 8 1 4\n"
+                                         "wait 1\n")
+                                .string();
+  const TableRun run = Table("--variant klondike --deal " + IdentityDeal(folder) + " --moves " + moves + " --json");
+  ASSERT_EQ(run.status, 0);
+  const Json& report = run.report;
+  EXPECT_EQ(report["ended"], true);
+  EXPECT_GT(report["steps"].get<int>(), 0);
+  EXPECT_EQ(report["total"].get<int>(), report["score"].get<int>() + 2 * report["time_left"].get<int>());
+  ASSERT_EQ(report["errors"].size(), 1u);
+  EXPECT_EQ(report["errors"][0]["line"], 4);
+  EXPECT_EQ(report["errors"][0]["error"], "the match has ended");
+}
+
+TEST(FennicTable, AHeadlessRunDrawsItsLastFrameIntoTheScreenshot) {
+  TestSupport::TempFolder folder;
+  const std::string picture = (folder / "table.png").string();
+  ASSERT_EQ(Table("--variant klondike --seed 3 --instant --screenshot " + picture).status, 0);
+  std::FILE* file = std::fopen(picture.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  unsigned char header[8] = {};
+  EXPECT_EQ(std::fread(header, 1, sizeof(header), file), sizeof(header));
+  std::fseek(file, 0, SEEK_END);
+  EXPECT_GT(std::ftell(file), 10000);  // a drawn table, not an empty picture
+  std::fclose(file);
+  EXPECT_EQ(header[1], 'P');
+  EXPECT_EQ(header[2], 'N');
+  EXPECT_EQ(header[3], 'G');
+}
+
 TEST(FennicTable, ASeedDealsThePinnedGeneratorsCards) {
   struct Pinned {
     int seed;

@@ -235,3 +235,30 @@ TEST(KlondikeStock, WithStockAndWasteEmptyATapSoundsAnErrorAndCountsNoStep) {
 
 }  // namespace
 }  // namespace Tessary::Controller::Testing
+
+namespace Tessary::Controller::Testing {
+namespace {
+
+TEST(KlondikeAnimations, DrawnCardsHideBehindCopiesThatFlyFromTheStockAndLandWithinAThirdOfASecond) {
+  KlondikeTable table(Deal{}.StockDrawOrder({"4C", "9D", "QH"}), {.instant = false});
+  Platform::SceneObject& copies = *table.manager().sceneObject().Find("CardLayer/AnimationContainer");
+  table.logic().OnClickPack();
+  EXPECT_EQ(table.Pile(kWaste), "4C 9D QH");  // the piles changed before anything moved
+  EXPECT_EQ(copies.childCount(), 3);
+  EXPECT_FALSE(table.card("QH")->sceneObject().activeSelf());
+  table.Seconds(0.3);
+  EXPECT_EQ(copies.childCount(), 0);
+  EXPECT_TRUE(table.card("QH")->sceneObject().activeSelf());
+  EXPECT_TRUE(table.card("4C")->sceneObject().activeSelf());
+}
+
+TEST(KlondikeAnimations, WithInstantTweensTheDrawsMakeNoCopies) {
+  KlondikeTable table(Deal{}, {.instant = true});
+  Platform::SceneObject& copies = *table.manager().sceneObject().Find("CardLayer/AnimationContainer");
+  table.logic().OnClickPack();
+  EXPECT_EQ(copies.childCount(), 0);
+  EXPECT_TRUE(table.pile(kWaste).GetTopCard()->sceneObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace Tessary::Controller::Testing
