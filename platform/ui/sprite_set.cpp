@@ -24,6 +24,13 @@ bool IsSubSpriteOf(std::string_view name, std::string_view base, long& index) {
   return true;
 }
 
+// The picture sits beside its index: a set that arrives in a package must
+// not reach a file elsewhere by naming a folder, "..", or an absolute path.
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
 bool ReadSprite(ContentReader& reader, const ContentValue& value, const SpriteSet& set,
                 const std::shared_ptr<const Texture>& texture, Sprite& sprite) {
   ContentObject object(reader, value);
@@ -85,6 +92,10 @@ Result<std::shared_ptr<const SpriteSet>> SpriteSet::LoadFile(const std::string& 
   ContentObject top(reader, ContentValue{&json, ""});
   std::string image;
   if (!top.Required("image", image)) return reader.ToStatus();
+  if (!IsPlainFileName(image)) {
+    top.Fail("image", "\"" + image + "\" is not a file name beside the index");
+    return reader.ToStatus();
+  }
   const std::filesystem::path imagePath = std::filesystem::path(indexPath).parent_path() / image;
   Result<std::shared_ptr<const Texture>> texture = Texture::FromPngFile(imagePath.string());
   if (!texture) {

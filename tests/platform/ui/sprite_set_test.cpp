@@ -115,6 +115,22 @@ TEST(SpriteSetTest, AMissingImageIsNamed) {
   EXPECT_NE(set.error().find("gone.png: cannot be read"), std::string::npos) << set.error();
 }
 
+// The pictures named here all exist, so only the rule can refuse them.
+TEST(SpriteSetTest, AnImageOutsideTheIndexFolderIsRefused) {
+  Testing::ScratchDir dir;
+  const std::string outside = dir.Copy(Testing::DemoDir() + "/demo.png", "outside.png");
+  std::filesystem::create_directories(dir.Path() + "/pack/art");
+  dir.Copy(Testing::DemoDir() + "/demo.png", "pack/art/inner.png");
+  for (const std::string& image : {std::string("../outside.png"), outside, std::string("art/inner.png")}) {
+    const std::string index = dir.Write("pack/s.sprites.json", R"({ "image": ")" + image + R"(" })");
+    auto set = SpriteSet::LoadFile(index);
+    ASSERT_FALSE(set) << image;
+    EXPECT_EQ(set.error(), index + ": /image: \"" + image + "\" is not a file name beside the index");
+  }
+  dir.Copy(Testing::DemoDir() + "/demo.png", "pack/s.png");
+  EXPECT_TRUE(SpriteSet::LoadFile(dir.Write("pack/s.sprites.json", R"({ "image": "s.png" })")));
+}
+
 TEST(UiAssetsTest, ResolvesSetAndNameAndSaysWhatIsMissing) {
   UiAssets assets;
   ASSERT_TRUE(assets.LoadFolder(Testing::DemoDir()).ok());
