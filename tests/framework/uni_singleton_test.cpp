@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,16 @@ class Flusher : public SingletonInstance<Flusher> {
   void OnCreate() override {}
   void OnUpdate() override {}
   void OnDestroy() override { journal.push_back(Recorder<1>::HasInstance() ? "flush sees 1" : "flush alone"); }
+};
+
+// Writes its teardown to stderr, which a death test reads once the child
+// process has exited.
+template <int N>
+class ExitWitness : public SingletonInstance<ExitWitness<N>> {
+ public:
+  void OnCreate() override {}
+  void OnUpdate() override {}
+  void OnDestroy() override { std::fprintf(stderr, "[destroy %d]", N); }
 };
 
 class UniSingletonTest : public ::testing::Test {
@@ -112,6 +124,21 @@ TEST(UniSingletonLifecycle, CreatingBeforeInitializeFails) {
   EXPECT_FALSE(UniSingleton::CreateSingleton<Recorder<3>>().ok());
   EXPECT_FALSE(Recorder<3>::HasInstance());
   EXPECT_EQ(UniSingleton::Count(), 0u);
+}
+
+// Nobody calls Shutdown here: leaving the process alone must tear the
+// singletons down, newest first, so that what they hold is flushed.
+TEST(UniSingletonExitDeathTest, ProcessExitDestroysNewestFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        (void)UniSingleton::Initialize();
+        (void)UniSingleton::CreateSingleton<ExitWitness<1>>();
+        (void)UniSingleton::CreateSingleton<ExitWitness<2>>();
+        (void)UniSingleton::CreateSingleton<ExitWitness<3>>();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "\\[destroy 3\\]\\[destroy 2\\]\\[destroy 1\\]");
 }
 
 }  // namespace
