@@ -234,10 +234,20 @@ std::vector<PackageFile> AssetPackage::FilesToDownload() const {
   std::vector<PackageFile> files;
   if (!_manifest || _mode != EPlayMode::HostPlayMode) return files;
   for (const PackageFile& file : _manifest->Files) {
-    if (_cache.Has(file) || BuildinFiles::Query(_name, file)) continue;
+    if (_cache.Has(file) || ShippedIntact(file)) continue;
     files.push_back(file);
   }
   return files;
+}
+
+bool AssetPackage::ShippedIntact(const PackageFile& file) const {
+  if (!BuildinFiles::Query(_name, file)) return false;
+  // The built-in list only says what was shipped; a file damaged on disk
+  // since is fetched like a missing one, so the package never counts as
+  // loaded with a file that would fail its load.
+  const Platform::Status checked = CheckPackageFile(BuildinFiles::FilePath(_name, file.FileName), file);
+  if (!checked.ok()) Platform::Log::Warning(kTag, checked.message(), "; fetching it from the content server");
+  return checked.ok();
 }
 
 bool AssetPackage::HasAsset(const std::string& address) const {

@@ -116,7 +116,7 @@ class AssetPackage {
   std::shared_ptr<AssetLoadOperation> LoadAssetAsync(const std::string& address);
   bool HasAsset(const std::string& address) const;
 
-  // Files of the active manifest that are neither cached nor shipped.
+  // Files of the active manifest that are neither cached nor shipped intact.
   std::vector<PackageFile> FilesToDownload() const;
 
   // Advances this package's operations; the manager calls it once a frame.
@@ -133,6 +133,8 @@ class AssetPackage {
   std::shared_ptr<T> Track(std::shared_ptr<T> operation);
   Platform::Status InitializeOffline();
   Platform::Result<std::string> ReadShipped(const std::string& fileName) const;
+  // Listed by the built-in query and matching its manifest entry on disk.
+  bool ShippedIntact(const PackageFile& file) const;
   std::filesystem::path SourceOf(const PackageFile& file, bool& cached) const;
 
   std::string _name;

@@ -54,12 +54,6 @@ Platform::Status PackageCache::SaveVersion(const std::string& version) const {
   return WriteFileAtomically(_folder / PackageLayout::VersionFileName(_packageName), version);
 }
 
-std::string PackageCache::SavedVersion() const {
-  auto text = ReadWholeFile(_folder / PackageLayout::VersionFileName(_packageName), 256);
-  if (!text || !IsSafePackageVersion(*text)) return {};
-  return *text;
-}
-
 void PackageCache::ClearUnused(const PackageManifest& keep) const {
   std::set<std::string> wanted;
   for (const auto& file : keep.Files) wanted.insert(CacheName(file));

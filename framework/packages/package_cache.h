@@ -33,7 +33,6 @@ class PackageCache {
   Platform::Status SaveManifest(const std::string& version, const std::string& text) const;
   Platform::Result<std::string> LoadManifestText(const std::string& version) const;
   Platform::Status SaveVersion(const std::string& version) const;
-  std::string SavedVersion() const;
 
   // Removes every cached file the manifest does not name, leftovers of
   // interrupted downloads, and the manifests of other versions.

@@ -221,6 +221,24 @@ TEST_F(PatchHelperTest, ADamagedShippedCopyIsNeverALoadedPackage) {
   EXPECT_TRUE(pre->success);
 }
 
+TEST_F(PatchHelperTest, InHostModeADamagedShippedFileIsFetchedInstead) {
+  Pack(Both(kPre, HallFiles()), "1", true);  // shipped and served alike
+  // Same length, other bytes: the built-in list still names it, only its CRC tells.
+  const fs::path damaged = shipped / "yoo/HallPackage_Test/Languages.json";
+  std::string bytes = TestSupport::ReadFile(damaged);
+  bytes.back() ^= 0x20;
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+  StartServer();
+  Configure();
+  StartClient();
+  auto hall = Patch("HallPackage_Test");
+  ASSERT_TRUE(PatchAndWait(hall));
+  EXPECT_TRUE(hall->success);
+  EXPECT_EQ(CachedFiles(data.path(), "HallPackage_Test").size(), 1u) << "only the damaged file is fetched";
+  EXPECT_EQ(Load("Languages", "HallPackage_Test"), "texts v1");
+  EXPECT_EQ(Load("Hall", "HallPackage_Test"), "hall layout");
+}
+
 TEST_F(PatchHelperTest, ADelayedUnloadReleases180SecondsAfterTheLastRequest) {
   Pack(Both(kPre, HallFiles()), "1", true);
   Configure("http://127.0.0.1:1/content");
