@@ -177,8 +177,6 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   Platform::Status CheckRecord(const Data& data) const;
   std::vector<std::int32_t> TableDeckNums() const;
   void ShowAvailableCounts();
-
-  std::vector<Platform::Ref<Card>> _taken;  // scratch of TakeFromStock, kept for its capacity
 };
 
 // The undo performer over a variant's save record type `Data` (UndoData or
