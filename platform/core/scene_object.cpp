@@ -91,11 +91,14 @@ void SceneObject::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  // A shift of the objects in between and one store: a move of one object
+  // needs no general rotation.
   const auto first = siblings.begin();
   if (from < to)
-    std::rotate(first + from, first + from + 1, first + to + 1);
+    std::copy(first + from + 1, first + to + 1, first + from);
   else
-    std::rotate(first + to, first + from, first + from + 1);
+    std::copy_backward(first + to, first + from, first + from + 1);
+  siblings[static_cast<std::size_t>(to)] = this;
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
