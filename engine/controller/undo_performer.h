@@ -205,12 +205,20 @@ class UndoPerformerOf : public UndoPerformer {
 
  protected:
   std::size_t StatesCount() const override { return _statesData.States.size(); }
+  // The undone snapshot becomes the spare that the next one is written into.
   void RemoveNewestState() override {
-    if (!_statesData.States.empty()) _statesData.States.pop_back();
+    if (_statesData.States.empty()) return;
+    _spareState = std::move(_statesData.States.back());
+    _statesData.States.pop_back();
   }
   void ClearStates() override { _statesData.States.clear(); }
 
   Data _statesData;
+
+ private:
+  // The snapshot an undo took off, kept with its lists' room so that the
+  // next snapshot allocates nothing and the undo frees nothing.
+  States _spareState;
 };
 
 // ---- templates ---------------------------------------------------------------
@@ -268,19 +276,25 @@ void UndoPerformer::RebuildPile(Deck& pile, const Pile& record) {
 template <class Data>
 void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) {
   _placement = {};
-  States& state = _statesData.States.emplace_back();
+  States& state = _statesData.States.emplace_back(std::move(_spareState));
+  _spareState.DecksRecord.clear();
   state.IsTemp = isTemp;
   state.DecksRecord.reserve(allDeckArray.size());
+  std::size_t written = 0;
   for (const Platform::Ref<Deck>& each : allDeckArray) {
     const Deck* pile = each.Get();
     if (pile == nullptr) continue;
-    auto& record = state.DecksRecord.emplace_back();
+    if (written == state.DecksRecord.size()) state.DecksRecord.emplace_back();
+    // A spare's pile record is written whole: its number and its cards.
+    auto& record = state.DecksRecord[written++];
     record.DeckNum = pile->DeckNum;
+    record.CardsRecord.clear();
     record.CardsRecord.reserve(pile->CardsArray.size());
     for (const Platform::Ref<Card>& held : pile->CardsArray)
       if (const Card* card = CardObject(held))
         record.CardsRecord.emplace_back().Capture(*card, pile->DeckNum, _placement);
   }
+  state.DecksRecord.erase(state.DecksRecord.begin() + static_cast<std::ptrdiff_t>(written), state.DecksRecord.end());
 }
 
 template <class Data>
