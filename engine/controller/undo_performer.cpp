@@ -127,6 +127,19 @@ Deck* UndoPerformer::FindPile(std::int32_t deckNum) const {
   return nullptr;
 }
 
+void UndoPerformer::NotePileNumbers() {
+  _pileNumbers.clear();
+  if (const CardLogic* logic = Logic())
+    for (const Ref<Deck>& pile : logic->AllDeckArray)
+      if (Deck* each = pile.Get()) _pileNumbers.emplace_back(each->DeckNum, each);
+}
+
+Deck* UndoPerformer::NotedPile(std::int32_t deckNum) const {
+  for (const auto& [number, pile] : _pileNumbers)
+    if (number == deckNum) return pile;
+  return nullptr;
+}
+
 std::size_t UndoPerformer::TakeFromStock(Deck& pile, std::size_t count) {
   const CardLogic* logic = Logic();
   Deck* stock = logic != nullptr ? logic->PackDeck.Get() : nullptr;

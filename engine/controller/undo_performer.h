@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/controller/card_logic.h"
@@ -147,6 +148,10 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   void RebuildPiles(const States& state);
   // The first pile of the table with that DeckNum; null when none has it.
   Deck* FindPile(std::int32_t deckNum) const;
+  // FindPile over the numbers noted by NotePileNumbers: a rebuild looks up
+  // every pile of its snapshot, and no pile changes its number meanwhile.
+  void NotePileNumbers();
+  Deck* NotedPile(std::int32_t deckNum) const;
   // Moves up to `count` cards from the stock's top onto `pile`; returns
   // the index in `pile` of the first one moved.
   std::size_t TakeFromStock(Deck& pile, std::size_t count);
@@ -177,6 +182,9 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   Platform::Status CheckRecord(const Data& data) const;
   std::vector<std::int32_t> TableDeckNums() const;
   void ShowAvailableCounts();
+
+  // The table's piles by number, in the table's order (NotePileNumbers).
+  std::vector<std::pair<std::int32_t, Deck*>> _pileNumbers;
 };
 
 // The undo performer over a variant's save record type `Data` (UndoData or
@@ -249,8 +257,9 @@ void UndoPerformer::RebuildPiles(const States& state) {
   Deck* stock = logic->PackDeck.Get();
   _placement = {};
   const typename States::DeckRecordT* stockRecord = nullptr;
+  NotePileNumbers();
   for (const auto& record : state.DecksRecord) {
-    Deck* pile = FindPile(record.DeckNum);
+    Deck* pile = NotedPile(record.DeckNum);
     if (pile == nullptr) {
       Platform::Log::Error("UndoPerformer", "the snapshot names pile ", record.DeckNum,
                            ", which the table does not have; the rebuild stops there");
