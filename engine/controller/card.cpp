@@ -17,10 +17,6 @@ namespace Tessary::Controller {
 using Model::Config::Public;
 using Model::Enum::DeckType;
 
-Deck* Card::GetDeck() const { return _deck.Get(); }
-
-void Card::SetDeck(Deck* deck) { _deck = deck; }
-
 bool Card::AutoCompleteRunning() const {
   const CardLogic* logic = CardLogicComponent.Get();
   return logic != nullptr && logic->AutoCompleteComponent->IsAutoCompleteActive();

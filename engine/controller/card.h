@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/controller/deck.h"
 #include "platform/core/component.h"
 #include "platform/core/event_system.h"
 #include "platform/core/math.h"
@@ -28,7 +29,6 @@ class LayoutFields;
 namespace Tessary::Controller {
 
 class CardLogic;
-class Deck;
 
 class Card : public Platform::Behaviour,
              public Platform::IBeginDragHandler,
@@ -62,9 +62,10 @@ class Card : public Platform::Behaviour,
   // longer be dragged while the tutorial runs.
   bool HadUsedOneMoveForNoviceGuide = false;
 
-  // The pile that holds the card, or null.
-  Deck* GetDeck() const;
-  void SetDeck(Deck* deck);
+  // The pile that holds the card, or null. Inline: piles set it for every
+  // card they take.
+  Deck* GetDeck() const { return _deck.Get(); }
+  void SetDeck(Deck* deck) { _deck = deck; }
   // From drag start until the drop has been fully processed.
   bool IsDragging() const { return _isDragging; }
 
