@@ -29,8 +29,7 @@ std::string SceneObject::Path() const {
   return up == nullptr ? _name : up->Path() + "/" + _name;
 }
 
-void SceneObject::SetActive(bool active) {
-  if (_activeSelf == active) return;
+void SceneObject::ChangeActive(bool active) {
   _activeSelf = active;
   _scene->RefreshActive(*this);
 }

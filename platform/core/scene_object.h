@@ -38,7 +38,10 @@ class SceneObject final : public Object {
 
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const { return _activeInHierarchy; }
-  void SetActive(bool active);
+  // Inline: layouts set it for every card they show, mostly to what it is.
+  void SetActive(bool active) {
+    if (_activeSelf != active) ChangeActive(active);
+  }
   // True once Destroy was called for it or an ancestor.
   bool IsDestroying() const { return _destroying; }
 
@@ -87,6 +90,7 @@ class SceneObject final : public Object {
   friend class RectTransform;
   SceneObject(Scene& scene, std::string name);
   Component& Attach(std::unique_ptr<Component> component);
+  void ChangeActive(bool active);
 
   Scene* _scene;
   SceneObject* _parent = nullptr;  // the scene's root for a top-level object
