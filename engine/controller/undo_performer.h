@@ -277,8 +277,9 @@ void UndoPerformer::RebuildPiles(const States& state) {
 template <class Pile>
 void UndoPerformer::RebuildPile(Deck& pile, const Pile& record) {
   const std::size_t first = TakeFromStock(pile, record.CardsRecord.size());
+  const RecordedOrder order = pile.LayoutBringsCardsToFront() ? RecordedOrder::LeaveToLayout : RecordedOrder::Restore;
   for (std::size_t k = 0; first + k < pile.CardsArray.size() && k < record.CardsRecord.size(); ++k)
-    if (Card* card = CardObject(pile.CardsArray[first + k])) record.CardsRecord[k].Restore(*card, _placement);
+    if (Card* card = CardObject(pile.CardsArray[first + k])) record.CardsRecord[k].Restore(*card, _placement, order);
   pile.UpdateCardsPosition(false);
 }
 
