@@ -125,13 +125,25 @@ std::string Card::GetTexture() const {
 }
 
 void Card::UpdateCardImg() {
-  TextureBuffer buffer;
-  SetBackgroundImg(WriteTexture(buffer));
+  const FaceKey face{CardStatus, CardType, Number};
+  if (_shownFace != face) {
+    TextureBuffer buffer;
+    _shownImageName = WriteTexture(buffer);
+    _shownFace = face;
+  }
+  ShowSprite();
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
-  if (_shownImageName != name) _shownImageName = name;
-  if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(CardShirt::Get().FindCardSpriteByName(name));
+  _shownImageName = name;
+  _shownFace.reset();
+  ShowSprite();
+}
+
+void Card::ShowSprite() {
+  // Looked up every time: the selected face set may have changed.
+  if (Platform::Image* image = BackgroundImage.Get())
+    image->SetSprite(CardShirt::Get().FindCardSpriteByName(_shownImageName));
 }
 
 void Card::RestoreBackView() {

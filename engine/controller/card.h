@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,8 +96,9 @@ class Card : public Platform::Behaviour,
   std::string GetTexture() const;
   // Shows the sprite of that image name in the selected card-face set.
   void SetBackgroundImg(std::string_view name);
-  // SetBackgroundImg(GetTexture()), with the name made on the stack: every
-  // layout pass refreshes every card it places.
+  // SetBackgroundImg(GetTexture()). Every layout pass refreshes every card
+  // it places, mostly to the face it shows: the name is only made again
+  // when the face it was made from has changed.
   void UpdateCardImg();
   void RestoreBackView();
   void SetPosition(Platform::Vector3 world);
@@ -125,6 +127,13 @@ class Card : public Platform::Behaviour,
   using TextureBuffer = std::array<char, 32>;
   // GetTexture's name, written into `buffer`.
   std::string_view WriteTexture(TextureBuffer& buffer) const;
+  // The fields GetTexture reads.
+  struct FaceKey {
+    std::int32_t status, type, number;
+    bool operator==(const FaceKey&) const = default;
+  };
+  // Shows the sprite of the shown image name in the selected face set.
+  void ShowSprite();
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 
@@ -133,6 +142,9 @@ class Card : public Platform::Behaviour,
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
   std::string _shownImageName;
+  // The face _shownImageName was made from by UpdateCardImg; none when
+  // SetBackgroundImg was given a name.
+  std::optional<FaceKey> _shownFace;
 };
 
 }  // namespace Tessary::Controller
