@@ -1,6 +1,8 @@
 #include "engine/controller/card.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
@@ -14,10 +16,6 @@ namespace Tessary::Controller {
 
 using Model::Config::Public;
 using Model::Enum::DeckType;
-
-Deck* Card::GetDeck() const { return _deck.Get(); }
-
-void Card::SetDeck(Deck* deck) { _deck = deck; }
 
 bool Card::AutoCompleteRunning() const {
   const CardLogic* logic = CardLogicComponent.Get();
@@ -112,16 +110,40 @@ std::string_view Card::GetTypeName() const {
   }
 }
 
-std::string Card::GetTexture() const {
+std::string_view Card::WriteTexture(TextureBuffer& buffer) const {
   if (CardStatus == 0) return "card_back";
-  std::string name(GetTypeName());
-  name += std::to_string(Number);
-  return name;
+  const std::string_view suit = GetTypeName();
+  char* const start = buffer.data();
+  char* const end = std::copy(suit.begin(), suit.end(), start);
+  const auto written = std::to_chars(end, start + buffer.size(), Number);
+  return {start, static_cast<std::size_t>(written.ptr - start)};
+}
+
+std::string Card::GetTexture() const {
+  TextureBuffer buffer;
+  return std::string(WriteTexture(buffer));
+}
+
+void Card::UpdateCardImg() {
+  const FaceKey face{CardStatus, CardType, Number};
+  if (_shownFace != face) {
+    TextureBuffer buffer;
+    _shownImageName = WriteTexture(buffer);
+    _shownFace = face;
+  }
+  ShowSprite();
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
   _shownImageName = name;
-  if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(CardShirt::Get().FindCardSpriteByName(name));
+  _shownFace.reset();
+  ShowSprite();
+}
+
+void Card::ShowSprite() {
+  // Looked up every time: the selected face set may have changed.
+  if (Platform::Image* image = BackgroundImage.Get())
+    image->SetSprite(CardShirt::Get().FindCardSpriteByName(_shownImageName));
 }
 
 void Card::RestoreBackView() {

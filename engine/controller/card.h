@@ -9,10 +9,13 @@
 // 1 heart, 2 club, 3 diamond) and rank n mod 13 + 1 (1 ace ... 13 king);
 // hearts and diamonds are red.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/controller/deck.h"
 #include "platform/core/component.h"
 #include "platform/core/event_system.h"
 #include "platform/core/math.h"
@@ -27,7 +30,6 @@ class LayoutFields;
 namespace Tessary::Controller {
 
 class CardLogic;
-class Deck;
 
 class Card : public Platform::Behaviour,
              public Platform::IBeginDragHandler,
@@ -61,9 +63,10 @@ class Card : public Platform::Behaviour,
   // longer be dragged while the tutorial runs.
   bool HadUsedOneMoveForNoviceGuide = false;
 
-  // The pile that holds the card, or null.
-  Deck* GetDeck() const;
-  void SetDeck(Deck* deck);
+  // The pile that holds the card, or null. Inline: piles set it for every
+  // card they take.
+  Deck* GetDeck() const { return _deck.Get(); }
+  void SetDeck(Deck* deck) { _deck = deck; }
   // From drag start until the drop has been fully processed.
   bool IsDragging() const { return _isDragging; }
 
@@ -93,7 +96,10 @@ class Card : public Platform::Behaviour,
   std::string GetTexture() const;
   // Shows the sprite of that image name in the selected card-face set.
   void SetBackgroundImg(std::string_view name);
-  void UpdateCardImg() { SetBackgroundImg(GetTexture()); }
+  // SetBackgroundImg(GetTexture()). Every layout pass refreshes every card
+  // it places, mostly to the face it shows: the name is only made again
+  // when the face it was made from has changed.
+  void UpdateCardImg();
   void RestoreBackView();
   void SetPosition(Platform::Vector3 world);
   void SetBackgroundColor(Platform::Color color);
@@ -117,6 +123,17 @@ class Card : public Platform::Behaviour,
   void ShakeOrPlace();
 
  private:
+  // Room for the longest texture name: a suit word and any rank.
+  using TextureBuffer = std::array<char, 32>;
+  // GetTexture's name, written into `buffer`.
+  std::string_view WriteTexture(TextureBuffer& buffer) const;
+  // The fields GetTexture reads.
+  struct FaceKey {
+    std::int32_t status, type, number;
+    bool operator==(const FaceKey&) const = default;
+  };
+  // Shows the sprite of the shown image name in the selected face set.
+  void ShowSprite();
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 
@@ -125,6 +142,9 @@ class Card : public Platform::Behaviour,
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
   std::string _shownImageName;
+  // The face _shownImageName was made from by UpdateCardImg; none when
+  // SetBackgroundImg was given a name.
+  std::optional<FaceKey> _shownFace;
 };
 
 }  // namespace Tessary::Controller

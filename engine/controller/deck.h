@@ -34,6 +34,13 @@ class Deck : public Platform::Behaviour, public Platform::IPointerClickHandler {
   // Lays the cards out (positions, faces, draggability). firstTime is true
   // right after a fresh deal, when face-down cards are set up.
   virtual void UpdateCardsPosition(bool firstTime) = 0;
+  // True when UpdateCardsPosition always leaves the pile's cards as the
+  // last children of their parent in pile order (bottom card first), and
+  // moves no other object in the drawing order. An undo then leaves the
+  // cards' order to the layout instead of first putting each back at its
+  // recorded index: the layout ends with the same order either way, since
+  // moving the pile's cards never changes the order of the others.
+  virtual bool LayoutBringsCardsToFront() const { return false; }
   // Shows the top 4 cards of a foundation or the waste, the top 2 of the
   // stock, every card of other piles; the rest are hidden.
   virtual void UpdateCardsActiveStatus();

@@ -1,5 +1,7 @@
 #include "engine/controller/undo_performer.h"
 
+#include <algorithm>
+
 #include "engine/controller/card.h"
 #include "engine/controller/game_manager.h"
 #include "engine/controller/table_layout_fields.h"
@@ -12,6 +14,20 @@
 namespace Tessary::Controller {
 
 using Platform::Ref;
+
+namespace {
+
+// What Deck::PushCard does to a card, for a card whose reference the pile
+// gets by other means: held by `pile`, face down, not draggable.
+void LayFaceDown(const Ref<Card>& each, Deck& pile) {
+  if (Card* card = each.Get()) {
+    card->SetDeck(&pile);
+    card->IsDraggable = false;
+    card->CardStatus = 0;
+  }
+}
+
+}  // namespace
 
 Card* CardObject(const Ref<Card>& card) { return card.Get(); }
 
@@ -96,8 +112,11 @@ void UndoPerformer::GatherCardsOnStock() {
   }
   // The stock may lie outside the pile list (a table that only deals from it).
   stock->Clear();
-  for (const Ref<Card>& each : logic->CardsArray)
-    if (Card* card = each.Get()) stock->PushCard(*card, false, 0);
+  for (const Ref<Card>& each : logic->CardsArray) {
+    if (each.IsEmpty()) continue;
+    LayFaceDown(each, *stock);
+    stock->CardsArray.push_back(each);
+  }
 }
 
 Deck* UndoPerformer::FindPile(std::int32_t deckNum) const {
@@ -108,22 +127,40 @@ Deck* UndoPerformer::FindPile(std::int32_t deckNum) const {
   return nullptr;
 }
 
+void UndoPerformer::NotePileNumbers() {
+  _pileNumbers.clear();
+  if (const CardLogic* logic = Logic())
+    for (const Ref<Deck>& pile : logic->AllDeckArray)
+      if (Deck* each = pile.Get()) _pileNumbers.emplace_back(each->DeckNum, each);
+}
+
+Deck* UndoPerformer::NotedPile(std::int32_t deckNum) const {
+  for (const auto& [number, pile] : _pileNumbers)
+    if (number == deckNum) return pile;
+  return nullptr;
+}
+
 std::size_t UndoPerformer::TakeFromStock(Deck& pile, std::size_t count) {
   const CardLogic* logic = Logic();
   Deck* stock = logic != nullptr ? logic->PackDeck.Get() : nullptr;
-  _taken.clear();
-  for (std::size_t i = 0; stock != nullptr && i < count; ++i) {
-    Card* card = stock->Pop();
-    if (card == nullptr) {
-      Platform::Log::Error("UndoPerformer", "the snapshot holds more cards than the table has");
-      break;
-    }
-    _taken.emplace_back(card);
-  }
-  // Popping from the stock first keeps this right when the pile is the stock itself.
   const std::size_t first = pile.CardsArray.size();
-  for (const Ref<Card>& each : _taken)
-    if (Card* card = each.Get()) pile.PushCard(*card, false, 0);
+  if (stock == nullptr) return first;
+  std::vector<Ref<Card>>& pool = stock->CardsArray;
+  // Cards go over one by one from the stock's top, so the pile gets them in
+  // the reverse of their order in the stock.
+  const std::size_t taken = std::min(count, pool.size());
+  if (taken < count) Platform::Log::Error("UndoPerformer", "the snapshot holds more cards than the table has");
+  const std::size_t rest = pool.size() - taken;
+  if (&pile == stock) {
+    std::reverse(pool.begin() + static_cast<std::ptrdiff_t>(rest), pool.end());
+    for (std::size_t i = rest; i < pool.size(); ++i) LayFaceDown(pool[i], pile);
+    return rest;
+  }
+  for (std::size_t i = pool.size(); i > rest; --i) {
+    LayFaceDown(pool[i - 1], pile);
+    pile.CardsArray.push_back(pool[i - 1]);
+  }
+  pool.resize(rest);
   return first;
 }
 

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/controller/card_logic.h"
@@ -147,6 +148,10 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   void RebuildPiles(const States& state);
   // The first pile of the table with that DeckNum; null when none has it.
   Deck* FindPile(std::int32_t deckNum) const;
+  // FindPile over the numbers noted by NotePileNumbers: a rebuild looks up
+  // every pile of its snapshot, and no pile changes its number meanwhile.
+  void NotePileNumbers();
+  Deck* NotedPile(std::int32_t deckNum) const;
   // Moves up to `count` cards from the stock's top onto `pile`; returns
   // the index in `pile` of the first one moved.
   std::size_t TakeFromStock(Deck& pile, std::size_t count);
@@ -178,7 +183,8 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   std::vector<std::int32_t> TableDeckNums() const;
   void ShowAvailableCounts();
 
-  std::vector<Platform::Ref<Card>> _taken;  // scratch of TakeFromStock, kept for its capacity
+  // The table's piles by number, in the table's order (NotePileNumbers).
+  std::vector<std::pair<std::int32_t, Deck*>> _pileNumbers;
 };
 
 // The undo performer over a variant's save record type `Data` (UndoData or
@@ -207,12 +213,20 @@ class UndoPerformerOf : public UndoPerformer {
 
  protected:
   std::size_t StatesCount() const override { return _statesData.States.size(); }
+  // The undone snapshot becomes the spare that the next one is written into.
   void RemoveNewestState() override {
-    if (!_statesData.States.empty()) _statesData.States.pop_back();
+    if (_statesData.States.empty()) return;
+    _spareState = std::move(_statesData.States.back());
+    _statesData.States.pop_back();
   }
   void ClearStates() override { _statesData.States.clear(); }
 
   Data _statesData;
+
+ private:
+  // The snapshot an undo took off, kept with its lists' room so that the
+  // next snapshot allocates nothing and the undo frees nothing.
+  States _spareState;
 };
 
 // ---- templates ---------------------------------------------------------------
@@ -243,8 +257,9 @@ void UndoPerformer::RebuildPiles(const States& state) {
   Deck* stock = logic->PackDeck.Get();
   _placement = {};
   const typename States::DeckRecordT* stockRecord = nullptr;
+  NotePileNumbers();
   for (const auto& record : state.DecksRecord) {
-    Deck* pile = FindPile(record.DeckNum);
+    Deck* pile = NotedPile(record.DeckNum);
     if (pile == nullptr) {
       Platform::Log::Error("UndoPerformer", "the snapshot names pile ", record.DeckNum,
                            ", which the table does not have; the rebuild stops there");
@@ -262,27 +277,34 @@ void UndoPerformer::RebuildPiles(const States& state) {
 template <class Pile>
 void UndoPerformer::RebuildPile(Deck& pile, const Pile& record) {
   const std::size_t first = TakeFromStock(pile, record.CardsRecord.size());
+  const RecordedOrder order = pile.LayoutBringsCardsToFront() ? RecordedOrder::LeaveToLayout : RecordedOrder::Restore;
   for (std::size_t k = 0; first + k < pile.CardsArray.size() && k < record.CardsRecord.size(); ++k)
-    if (Card* card = CardObject(pile.CardsArray[first + k])) record.CardsRecord[k].Restore(*card, _placement);
+    if (Card* card = CardObject(pile.CardsArray[first + k])) record.CardsRecord[k].Restore(*card, _placement, order);
   pile.UpdateCardsPosition(false);
 }
 
 template <class Data>
 void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) {
   _placement = {};
-  States& state = _statesData.States.emplace_back();
+  States& state = _statesData.States.emplace_back(std::move(_spareState));
+  _spareState.DecksRecord.clear();
   state.IsTemp = isTemp;
   state.DecksRecord.reserve(allDeckArray.size());
+  std::size_t written = 0;
   for (const Platform::Ref<Deck>& each : allDeckArray) {
     const Deck* pile = each.Get();
     if (pile == nullptr) continue;
-    auto& record = state.DecksRecord.emplace_back();
+    if (written == state.DecksRecord.size()) state.DecksRecord.emplace_back();
+    // A spare's pile record is written whole: its number and its cards.
+    auto& record = state.DecksRecord[written++];
     record.DeckNum = pile->DeckNum;
+    record.CardsRecord.clear();
     record.CardsRecord.reserve(pile->CardsArray.size());
     for (const Platform::Ref<Card>& held : pile->CardsArray)
       if (const Card* card = CardObject(held))
         record.CardsRecord.emplace_back().Capture(*card, pile->DeckNum, _placement);
   }
+  state.DecksRecord.erase(state.DecksRecord.begin() + static_cast<std::ptrdiff_t>(written), state.DecksRecord.end());
 }
 
 template <class Data>

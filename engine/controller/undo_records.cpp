@@ -23,11 +23,14 @@ void CardPlacement::Read(const SceneObject& object, std::int32_t& siblingIndex, 
       Platform::Vector3(transform.anchoredPosition() + AnchorOffsetOf(object, parent), transform.localZ()));
 }
 
-void CardPlacement::Place(SceneObject& object, CardPosition position, std::int32_t siblingIndex) {
-  const SceneObject* parent = object.parent();
+void CardPlacement::Place(SceneObject& object, CardPosition position) {
   Platform::RectTransform& transform = object.transform();
-  transform.SetAnchoredPosition(Platform::Vector2(position.X, position.Y) - AnchorOffsetOf(object, parent));
+  transform.SetAnchoredPosition(Platform::Vector2(position.X, position.Y) - AnchorOffsetOf(object, object.parent()));
   transform.SetLocalZ(position.Z);
+}
+
+void CardPlacement::Order(SceneObject& object, std::int32_t siblingIndex) {
+  const SceneObject* parent = object.parent();
   const bool inPlace = parent != nullptr && siblingIndex >= 0 && siblingIndex < parent->childCount() &&
                        &parent->GetChild(siblingIndex) == &object;
   if (!inPlace) object.SetSiblingIndex(siblingIndex);
@@ -56,7 +59,7 @@ void CardRecord::Capture(const Card& card, std::int32_t deckNum, CardPlacement& 
   placement.Read(card.sceneObject(), SiblingIndex, Pos);
 }
 
-void CardRecord::Restore(Card& card, CardPlacement& placement) const {
+void CardRecord::Restore(Card& card, CardPlacement& placement, RecordedOrder order) const {
   card.CardType = CardType;
   card.CardNumber = CardNumber;
   card.Number = Number;
@@ -64,7 +67,8 @@ void CardRecord::Restore(Card& card, CardPlacement& placement) const {
   card.CardColor = CardColor;
   card.IsDraggable = IsDraggable;
   card.IndexZ = IndexZ;
-  placement.Place(card.sceneObject(), Pos, SiblingIndex);
+  placement.Place(card.sceneObject(), Pos);
+  if (order == RecordedOrder::Restore) CardPlacement::Order(card.sceneObject(), SiblingIndex);
 }
 
 }  // namespace Tessary::Controller

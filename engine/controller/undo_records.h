@@ -29,8 +29,10 @@ class CardPlacement {
  public:
   // The object's drawing-order index and its position relative to its parent.
   void Read(const Platform::SceneObject& object, std::int32_t& siblingIndex, CardPosition& position);
-  // Puts the object at that position and drawing-order index.
-  void Place(Platform::SceneObject& object, CardPosition position, std::int32_t siblingIndex);
+  // Puts the object at that position relative to its parent.
+  void Place(Platform::SceneObject& object, CardPosition position);
+  // Puts the object at that drawing-order index.
+  static void Order(Platform::SceneObject& object, std::int32_t siblingIndex);
 
  private:
   // Local position minus anchored position, for this object's anchors and
@@ -48,6 +50,10 @@ class CardPlacement {
   Platform::Vector2 _offset;
   bool _hasOffset = false;
 };
+
+// Whether a restore puts the card back at its recorded drawing-order index
+// or leaves the order to the pile's layout (Deck::LayoutBringsCardsToFront).
+enum class RecordedOrder { Restore, LeaveToLayout };
 
 // One card as it was.
 struct CardRecord {
@@ -71,8 +77,9 @@ struct CardRecord {
   // Copies the card as it lies now on pile `deckNum`.
   void Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement);
   // Gives a card object this record's card: numbering, face, draggability,
-  // IndexZ, position and drawing order. The pile reference is the caller's.
-  void Restore(Card& card, CardPlacement& placement) const;
+  // IndexZ, position and, unless told to leave it, drawing order. The pile
+  // reference is the caller's.
+  void Restore(Card& card, CardPlacement& placement, RecordedOrder order) const;
 };
 
 // One pile: its cards bottom first.

@@ -29,14 +29,9 @@ std::string SceneObject::Path() const {
   return up == nullptr ? _name : up->Path() + "/" + _name;
 }
 
-void SceneObject::SetActive(bool active) {
-  if (_activeSelf == active) return;
+void SceneObject::ChangeActive(bool active) {
   _activeSelf = active;
   _scene->RefreshActive(*this);
-}
-
-SceneObject* SceneObject::parent() const {
-  return (_parent == nullptr || _parent == &_scene->root()) ? nullptr : _parent;
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
@@ -91,11 +86,14 @@ void SceneObject::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  // A shift of the objects in between and one store: a move of one object
+  // needs no general rotation.
   const auto first = siblings.begin();
   if (from < to)
-    std::rotate(first + from, first + from + 1, first + to + 1);
+    std::copy(first + from + 1, first + to + 1, first + from);
   else
-    std::rotate(first + to, first + from, first + from + 1);
+    std::copy_backward(first + to, first + from, first + from + 1);
+  siblings[static_cast<std::size_t>(to)] = this;
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

@@ -38,15 +38,19 @@ class SceneObject final : public Object {
 
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const { return _activeInHierarchy; }
-  void SetActive(bool active);
+  // Inline: layouts set it for every card they show, mostly to what it is.
+  void SetActive(bool active) {
+    if (_activeSelf != active) ChangeActive(active);
+  }
   // True once Destroy was called for it or an ancestor.
   bool IsDestroying() const { return _destroying; }
 
   RectTransform& transform() { return _transform; }
   const RectTransform& transform() const { return _transform; }
 
-  // Null for an object at the top of the scene.
-  SceneObject* parent() const;
+  // Null for an object at the top of the scene. Inline: layouts ask it per
+  // card. Only the scene's root has no parent of its own.
+  SceneObject* parent() const { return _parent != nullptr && _parent->_parent != nullptr ? _parent : nullptr; }
   // worldPositionStays keeps the world position (and, for rotations about a
   // single axis, the world rotation and scale); otherwise the local values
   // are kept. Null moves it to the top of the scene. Refused (with a log
@@ -86,6 +90,7 @@ class SceneObject final : public Object {
   friend class RectTransform;
   SceneObject(Scene& scene, std::string name);
   Component& Attach(std::unique_ptr<Component> component);
+  void ChangeActive(bool active);
 
   Scene* _scene;
   SceneObject* _parent = nullptr;  // the scene's root for a top-level object

@@ -103,6 +103,39 @@ TEST_F(CardAndPileTest, TheCardThemeServicePicksTheSprite) {
   EXPECT_EQ(ShownSprite(card), "");
 }
 
+// A refresh shows the name of the face as it is now, after a change of any
+// field the name is made from and after a name given directly, and asks
+// the face set for the sprite even when the face has not changed.
+TEST_F(CardAndPileTest, ARefreshShowsTheCurrentFace) {
+  MiniCard& card = CardShowing(24);
+  struct Step {
+    int status, suit, rank;
+    const char* given;  // handed to SetBackgroundImg before the refresh, when set
+    const char* shown;
+  };
+  for (const Step& step : {Step{0, 1, 12, nullptr, "card_back"}, Step{1, 1, 12, nullptr, "heart12"},
+                           Step{1, 3, 12, nullptr, "diamond12"}, Step{1, 3, 5, nullptr, "diamond5"},
+                           Step{1, 3, 5, "joker", "diamond5"}, Step{0, 3, 5, nullptr, "card_back"},
+                           Step{0, 2, 7, "joker", "card_back"}}) {
+    card.CardStatus = step.status;
+    card.CardType = step.suit;
+    card.Number = step.rank;
+    if (step.given != nullptr) {
+      card.SetBackgroundImg(step.given);
+      EXPECT_EQ(card.ShownImageName(), step.given);
+    }
+    card.UpdateCardImg();
+    EXPECT_EQ(card.ShownImageName(), step.shown) << step.status << " " << step.suit << " " << step.rank;
+  }
+  card.CardStatus = 1;
+  card.UpdateCardImg();
+  EXPECT_EQ(ShownSprite(card), "");
+  FacesWithoutBack faces;
+  CardShirt::Install(faces);
+  card.UpdateCardImg();
+  EXPECT_EQ(ShownSprite(card), "front2/club7");
+}
+
 TEST_F(CardAndPileTest, PopFromCardTakesTheRunBottomFirst) {
   Deck& pile = *table->columns[0];
   auto& c = table->cards;

@@ -33,7 +33,11 @@ class MiniCard final : public Card {
 
 class MiniDeck final : public Deck {
  public:
+  // Raises every card to the front in pile order.
   void UpdateCardsPosition(bool firstTime) override;
+  bool LayoutBringsCardsToFront() const override { return BringsCardsToFront; }
+  // Off: the pile does not say so, and an undo restores the recorded order first.
+  bool BringsCardsToFront = true;
   bool AcceptCard(Card& card) override;
   void UpdateDraggableStatus() override;
   void UpdateBackgroundColor() override;

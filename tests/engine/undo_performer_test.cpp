@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "engine/controller/table_random.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "tests/engine/mini_table.h"
 #include "tests/engine/scratch_prefs.h"
 #include "tests/engine/table_picture.h"
@@ -89,6 +91,56 @@ TEST(UndoPerformerTest, UndoRestoresEveryPileAfterRandomLegalMoves) {
     EXPECT_FALSE(table.undo->IsHasUndoState());
     EXPECT_TRUE(EveryCardOnceInPlace(*table.logic, 52)) << "seed " << seed;
     if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The cards' drawing order, as card numbers, back to front.
+std::vector<int> DrawingOrder(const MiniTable& table) {
+  const Platform::SceneObject& parent = *table.cards.front()->sceneObject().parent();
+  std::vector<int> order;
+  for (int i = 0; i < parent.childCount(); ++i)
+    if (const Card* card = parent.GetChild(i).GetComponent<Card>()) order.push_back(card->CardNumber);
+  return order;
+}
+
+// Piles whose layout raises their cards to the front leave the drawing
+// order to it; the same game on piles that do not say so (each card is put
+// back at its recorded index first) ends every undo in the same order,
+// also after cards were moved in the drawing order by hand.
+TEST(UndoPerformerTest, LeavingTheDrawingOrderToTheLayoutEndsInTheSameOrder) {
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    std::vector<std::unique_ptr<MiniTable>> tables;
+    for (const bool leaveToLayout : {true, false}) {
+      TableRandom::Seed(seed);
+      auto& table = *tables.emplace_back(std::make_unique<MiniTable>(MiniTableOptions{.columns = 7, .undo = true}));
+      table.Open();
+      for (const Platform::Ref<Deck>& pile : table.logic->AllDeckArray)
+        static_cast<MiniDeck&>(*pile).BringsCardsToFront = leaveToLayout;
+    }
+    std::mt19937 choose(seed);
+    for (int action = 0; action < 100; ++action) {
+      const unsigned roll = choose() % 10;
+      const std::size_t piles = tables[0]->logic->AllDeckArray.size();
+      const std::size_t from = choose() % piles, to = choose() % piles;
+      const int count = 1 + static_cast<int>(choose() % 3);
+      const int card = static_cast<int>(choose() % 52), index = static_cast<int>(choose() % 52);
+      for (const auto& each : tables) {
+        MiniTable& table = *each;
+        if (roll < 3) {
+          table.undo->Undo(false);
+        } else if (roll < 5) {
+          table.logic->OnClickPack();
+        } else if (roll < 6) {
+          table.cards[static_cast<std::size_t>(card)]->sceneObject().SetSiblingIndex(index);
+
+        } else {
+          const auto& all = table.logic->AllDeckArray;
+          table.logic->Move(*all[from], std::min(count, all[from]->CardsCount()), *all[to]);
+        }
+      }
+      ASSERT_EQ(DrawingOrder(*tables[0]), DrawingOrder(*tables[1])) << "seed " << seed << " action " << action;
+      ASSERT_EQ(TablePicture(*tables[0]->logic), TablePicture(*tables[1]->logic)) << "seed " << seed;
+    }
   }
 }
 

@@ -12,6 +12,8 @@ namespace Tessary::Controller {
 class KlondikeDeck : public Deck {
  public:
   void UpdateCardsPosition(bool firstTime) override;
+  // Every kind of pile raises its cards to the front in pile order.
+  bool LayoutBringsCardsToFront() const override { return true; }
   // Foundation: a single card, an ace on an empty one, else the next of its
   // suit. Column: a king on an empty one, else the other colour one lower.
   // The stock and the waste take nothing.

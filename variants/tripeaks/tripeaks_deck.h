@@ -13,6 +13,8 @@ class TripeaksCardLogic;
 class TripeaksDeck final : public Deck {
  public:
   void UpdateCardsPosition(bool firstTime) override;
+  // Every kind of pile raises its cards to the front in pile order.
+  bool LayoutBringsCardsToFront() const override { return true; }
   // The waste shows its top two cards; other piles show all.
   void UpdateCardsActiveStatus() override;
   // Only the card itself moves: TriPeaks cards travel alone.
