@@ -98,6 +98,25 @@ void SceneObject::SetSiblingIndex(int index) {
     std::rotate(first + to, first + from, first + from + 1);
 }
 
+void SceneObject::MoveChildrenToBack(std::span<SceneObject* const> children) {
+  std::size_t moving = 0;
+  for (SceneObject* child : children) {
+    if (child == nullptr || child->_parent != this || child->_movingToBack) continue;
+    child->_movingToBack = true;
+    ++moving;
+  }
+  if (moving == 0) return;
+  auto kept = std::remove_if(_children.begin(), _children.end(), [](const SceneObject* c) { return c->_movingToBack; });
+  // Filled from the back: the last time an object is listed is where it stays.
+  auto slot = _children.end();
+  for (auto it = children.rbegin(); it != children.rend() && slot != kept; ++it) {
+    SceneObject* child = *it;
+    if (child == nullptr || child->_parent != this || !child->_movingToBack) continue;
+    child->_movingToBack = false;
+    *--slot = child;
+  }
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty()) {

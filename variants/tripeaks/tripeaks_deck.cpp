@@ -47,15 +47,27 @@ class CardPlacer {
 
 // Moves the pile's cards to the front of the drawing order, bottom card
 // first; nothing moves when they are already the last children of their
-// parent in pile order (a pile laid out twice in a row).
-void BringToFront(const std::vector<Ref<Card>>& cards) {
-  const Platform::SceneObject* parent = cards.front()->sceneObject().parent();
+// parent in pile order (a pile laid out twice in a row). `objects` is
+// scratch space, kept by the caller for its capacity.
+void BringToFront(const std::vector<Ref<Card>>& cards, std::vector<Platform::SceneObject*>& objects) {
+  Platform::SceneObject* parent = cards.front()->sceneObject().parent();
   const int count = static_cast<int>(cards.size());
   bool inPlace = parent != nullptr && parent->childCount() >= count;
   for (int k = 0; inPlace && k < count; ++k)
     inPlace = &parent->GetChild(parent->childCount() - count + k) == &cards[static_cast<std::size_t>(k)]->sceneObject();
   if (inPlace) return;
-  for (const Ref<Card>& card : cards) card->sceneObject().SetAsLastSibling();
+  objects.clear();
+  bool oneParent = parent != nullptr;
+  for (const Ref<Card>& card : cards) {
+    Platform::SceneObject& object = card->sceneObject();
+    oneParent = oneParent && object.parent() == parent;
+    objects.push_back(&object);
+  }
+  if (oneParent) {
+    parent->MoveChildrenToBack(objects);
+    return;
+  }
+  for (Platform::SceneObject* object : objects) object->SetAsLastSibling();
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
   if (!HasCards()) return;
   const CardLogic* logic = CardLogicComponent.Get();
   const int count = CardsCount();
-  BringToFront(CardsArray);
+  BringToFront(CardsArray, _drawingOrder);
   if (Type == DeckType::DECK_TYPE_TRIPEAKS) {
     const TripeaksCardLogic* rules = Logic();
     const float scale = rules != nullptr ? rules->LayoutPositionScale() : 1.0f;
