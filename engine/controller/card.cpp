@@ -1,6 +1,8 @@
 #include "engine/controller/card.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "engine/controller/card_logic.h"
 #include "engine/controller/deck.h"
@@ -112,15 +114,27 @@ std::string_view Card::GetTypeName() const {
   }
 }
 
-std::string Card::GetTexture() const {
+std::string_view Card::WriteTexture(TextureBuffer& buffer) const {
   if (CardStatus == 0) return "card_back";
-  std::string name(GetTypeName());
-  name += std::to_string(Number);
-  return name;
+  const std::string_view suit = GetTypeName();
+  char* const end = buffer.data() + buffer.size();
+  char* at = std::copy(suit.begin(), suit.end(), buffer.data());
+  at = std::to_chars(at, end, Number).ptr;
+  return {buffer.data(), static_cast<std::size_t>(at - buffer.data())};
+}
+
+std::string Card::GetTexture() const {
+  TextureBuffer buffer;
+  return std::string(WriteTexture(buffer));
+}
+
+void Card::UpdateCardImg() {
+  TextureBuffer buffer;
+  SetBackgroundImg(WriteTexture(buffer));
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
-  _shownImageName = name;
+  if (_shownImageName != name) _shownImageName = name;
   if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(CardShirt::Get().FindCardSpriteByName(name));
 }
 

@@ -9,6 +9,7 @@
 // 1 heart, 2 club, 3 diamond) and rank n mod 13 + 1 (1 ace ... 13 king);
 // hearts and diamonds are red.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -93,7 +94,9 @@ class Card : public Platform::Behaviour,
   std::string GetTexture() const;
   // Shows the sprite of that image name in the selected card-face set.
   void SetBackgroundImg(std::string_view name);
-  void UpdateCardImg() { SetBackgroundImg(GetTexture()); }
+  // SetBackgroundImg(GetTexture()), without building a string: piles refresh
+  // every card's image each time they are laid out.
+  void UpdateCardImg();
   void RestoreBackView();
   void SetPosition(Platform::Vector3 world);
   void SetBackgroundColor(Platform::Color color);
@@ -117,6 +120,10 @@ class Card : public Platform::Behaviour,
   void ShakeOrPlace();
 
  private:
+  // Room for the longest texture name: the longest suit word and any int.
+  using TextureBuffer = std::array<char, 24>;
+  // GetTexture's name, written into `buffer`.
+  std::string_view WriteTexture(TextureBuffer& buffer) const;
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 
