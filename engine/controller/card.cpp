@@ -129,13 +129,27 @@ std::string Card::GetTexture() const {
 }
 
 void Card::UpdateCardImg() {
+  const TextureKey key = CurrentTextureKey();
+  // The same face as last time has the same name; only the sprite is
+  // looked up again, as the selected face set may have changed.
+  if (_shownTextureKey == key) {
+    ShowSprite();
+    return;
+  }
   TextureBuffer buffer;
   SetBackgroundImg(WriteTexture(buffer));
+  _shownTextureKey = key;
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
   if (_shownImageName != name) _shownImageName = name;
-  if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(CardShirt::Get().FindCardSpriteByName(name));
+  _shownTextureKey.reset();
+  ShowSprite();
+}
+
+void Card::ShowSprite() {
+  if (Platform::Image* image = BackgroundImage.Get())
+    image->SetSprite(CardShirt::Get().FindCardSpriteByName(_shownImageName));
 }
 
 void Card::RestoreBackView() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -124,6 +125,16 @@ class Card : public Platform::Behaviour,
   using TextureBuffer = std::array<char, 24>;
   // GetTexture's name, written into `buffer`.
   std::string_view WriteTexture(TextureBuffer& buffer) const;
+  // What GetTexture's name is made of.
+  struct TextureKey {
+    bool faceDown = false;
+    std::int32_t type = 0;
+    std::int32_t number = 0;
+    bool operator==(const TextureKey&) const = default;
+  };
+  TextureKey CurrentTextureKey() const { return {CardStatus == 0, CardType, Number}; }
+  // Gives the image the selected face set's sprite for the shown name.
+  void ShowSprite();
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 
@@ -132,6 +143,9 @@ class Card : public Platform::Behaviour,
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
   std::string _shownImageName;
+  // The key _shownImageName was made from by UpdateCardImg; none when
+  // SetBackgroundImg was given a name of its own since.
+  std::optional<TextureKey> _shownTextureKey;
 };
 
 }  // namespace Tessary::Controller

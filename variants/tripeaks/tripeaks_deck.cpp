@@ -34,14 +34,21 @@ class CardPlacer {
       card.SetPosition(world);
       return;
     }
-    const Platform::Vector3 local = _toParent.TransformPoint(world);
-    transform.SetAnchoredPosition(local.xy() - _offset);
-    transform.SetLocalZ(local.z);
+    // Waste cards all go to one point: it is converted once.
+    if (!_converted || !(_lastWorld == world)) {
+      _converted = true;
+      _lastWorld = world;
+      _lastLocal = _toParent.TransformPoint(world);
+    }
+    transform.SetAnchoredPosition(_lastLocal.xy() - _offset);
+    transform.SetLocalZ(_lastLocal.z);
   }
 
  private:
   const Platform::SceneObject* _parent;
   Platform::Affine _toParent;
+  mutable bool _converted = false;
+  mutable Platform::Vector3 _lastWorld, _lastLocal;
   Platform::Vector2 _anchorMin, _anchorMax, _pivot, _offset;
 };
 
