@@ -35,10 +35,6 @@ void SceneObject::SetActive(bool active) {
   _scene->RefreshActive(*this);
 }
 
-SceneObject* SceneObject::parent() const {
-  return (_parent == nullptr || _parent == &_scene->root()) ? nullptr : _parent;
-}
-
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   SceneObject& target = newParent != nullptr ? *newParent : _scene->root();
   if (_parent == nullptr) {

@@ -46,8 +46,9 @@ class SceneObject final : public Object {
   RectTransform& transform() { return _transform; }
   const RectTransform& transform() const { return _transform; }
 
-  // Null for an object at the top of the scene.
-  SceneObject* parent() const;
+  // Null for an object at the top of the scene. Inline: layouts ask for
+  // every card they place; the scene's root is the one object without a parent.
+  SceneObject* parent() const { return _parent == nullptr || _parent->_parent == nullptr ? nullptr : _parent; }
   // worldPositionStays keeps the world position (and, for rotations about a
   // single axis, the world rotation and scale); otherwise the local values
   // are kept. Null moves it to the top of the scene. Refused (with a log
