@@ -1,6 +1,8 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/routine_scheduler.h"
@@ -8,8 +10,13 @@
 namespace Platform {
 
 namespace {
-constexpr std::uint8_t kCallsUpdate = 1;
-constexpr std::uint8_t kCallsLateUpdate = 2;
+
+// Appends a behaviour to one of the scene's lists; its slot there.
+int Append(std::vector<Behaviour*>& list, Behaviour& behaviour) {
+  list.push_back(&behaviour);
+  return static_cast<int>(list.size()) - 1;
+}
+
 }  // namespace
 
 Scene::Scene(RoutineScheduler& routines) : _routines(routines), _root(new SceneObject(*this, "")) {
@@ -58,7 +65,7 @@ SceneObject& Scene::MakeObject(std::string name, SceneObject& parent) {
 }
 
 void Scene::OnAttached(Component& component) {
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RefreshBehaviour(*behaviour);
+  if (Behaviour* behaviour = component.AsBehaviour()) RefreshBehaviour(*behaviour);
 }
 
 void Scene::RefreshActive(SceneObject& object) {
@@ -68,7 +75,7 @@ void Scene::RefreshActive(SceneObject& object) {
   object._activeInHierarchy = active;
   // Indexes, not iterators: callbacks may add components or children.
   for (std::size_t i = 0; i < object._components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) RefreshBehaviour(*behaviour);
+    if (Behaviour* behaviour = object._components[i]->AsBehaviour()) RefreshBehaviour(*behaviour);
   }
   if (!object._activeInHierarchy) StopRoutinesOf(object);
   for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
@@ -94,10 +101,9 @@ void Scene::Wake(Behaviour& behaviour) {
 
 void Scene::Enable(Behaviour& behaviour) {
   behaviour._live = true;
-  behaviour._liveSlot = static_cast<int>(_live.size());
-  _live.push_back(&behaviour);
-  _liveCalls.push_back(static_cast<std::uint8_t>((behaviour._callsUpdate ? kCallsUpdate : 0) |
-                                                 (behaviour._callsLateUpdate ? kCallsLateUpdate : 0)));
+  behaviour._liveSlot = Append(_live, behaviour);
+  if (behaviour._callsUpdate) behaviour._updateSlot = Append(_updating, behaviour);
+  if (behaviour._callsLateUpdate) behaviour._lateUpdateSlot = Append(_lateUpdating, behaviour);
   if (!behaviour._started && !behaviour._awaitingStart) {
     behaviour._awaitingStart = true;
     _starting.push_back(&behaviour);
@@ -107,8 +113,11 @@ void Scene::Enable(Behaviour& behaviour) {
 
 void Scene::Disable(Behaviour& behaviour) {
   behaviour._live = false;
-  _live[static_cast<std::size_t>(behaviour._liveSlot)] = nullptr;
-  behaviour._liveSlot = -1;
+  for (auto [list, slot] : {std::pair{&_live, &behaviour._liveSlot}, std::pair{&_updating, &behaviour._updateSlot},
+                            std::pair{&_lateUpdating, &behaviour._lateUpdateSlot}}) {
+    if (*slot >= 0) (*list)[static_cast<std::size_t>(*slot)] = nullptr;
+    *slot = -1;
+  }
   ++_liveHoles;
   behaviour.OnDisable();
 }
@@ -133,20 +142,20 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = _live.size();
+  // By index, up to the count at the start: behaviours enabled meanwhile
+  // are updated from the next frame on.
+  const std::size_t count = _updating.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if ((_liveCalls[i] & kCallsUpdate) == 0) continue;
-    Behaviour* behaviour = _live[i];
+    Behaviour* behaviour = _updating[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->Update();
   }
   CompactLive();
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t count = _live.size();
+  const std::size_t count = _lateUpdating.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if ((_liveCalls[i] & kCallsLateUpdate) == 0) continue;
-    Behaviour* behaviour = _live[i];
+    Behaviour* behaviour = _lateUpdating[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->LateUpdate();
   }
   CompactLive();
@@ -168,16 +177,16 @@ void Scene::BroadcastFocus(bool focused) {
 
 void Scene::CompactLive() {
   if (_liveHoles == 0) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < _live.size(); ++i) {
-    Behaviour* behaviour = _live[i];
-    if (behaviour == nullptr) continue;
-    behaviour->_liveSlot = static_cast<int>(kept);
-    _liveCalls[kept] = _liveCalls[i];
-    _live[kept++] = behaviour;
+  for (auto [list, slot] : {std::pair{&_live, &Behaviour::_liveSlot}, std::pair{&_updating, &Behaviour::_updateSlot},
+                            std::pair{&_lateUpdating, &Behaviour::_lateUpdateSlot}}) {
+    std::size_t kept = 0;
+    for (Behaviour* behaviour : *list) {
+      if (behaviour == nullptr) continue;
+      behaviour->*slot = static_cast<int>(kept);
+      (*list)[kept++] = behaviour;
+    }
+    list->resize(kept);
   }
-  _live.resize(kept);
-  _liveCalls.resize(kept);
   _liveHoles = 0;
 }
 
@@ -219,7 +228,7 @@ void Scene::ProcessDestroys() {
 
 void Scene::CallOnDestroy(SceneObject& object) {
   for (std::size_t i = 0; i < object._components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) {
+    if (Behaviour* behaviour = object._components[i]->AsBehaviour()) {
       Forget(*behaviour);
       if (behaviour->_awake) behaviour->OnDestroy();
     }
@@ -247,7 +256,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::DestroyNow(Component& component) {
   SceneObject& object = *component._object;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* behaviour = component.AsBehaviour()) {
     behaviour->_enabled = false;
     RefreshBehaviour(*behaviour);
     Forget(*behaviour);
@@ -284,7 +293,8 @@ void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
 }
 
 bool IsActiveOwner(const Object& owner) {
-  if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) return object->activeInHierarchy();
+  // SceneObject is final: a type check instead of a search of the hierarchy.
+  if (typeid(owner) == typeid(SceneObject)) return static_cast<const SceneObject&>(owner).activeInHierarchy();
   if (const auto* component = dynamic_cast<const Component*>(&owner))
     return component->IsAttached() && component->sceneObject().activeInHierarchy();
   return true;

@@ -94,9 +94,12 @@ class Scene {
   float _rootScale = 1.0f;
   ComponentCloner _cloner;
 
-  std::vector<Behaviour*> _live;  // null where one was disabled; compacted between phases
-  // Beside _live, slot for slot: which per-frame calls each one takes.
-  std::vector<std::uint8_t> _liveCalls;
+  // The live behaviours in the order they were enabled, and of them those
+  // the frame loop calls Update or LateUpdate on (most call neither); null
+  // where one was disabled, compacted between phases.
+  std::vector<Behaviour*> _live;
+  std::vector<Behaviour*> _updating;
+  std::vector<Behaviour*> _lateUpdating;
   std::size_t _liveHoles = 0;
   std::vector<Behaviour*> _starting;
   std::vector<ObjectId> _destroyQueue;
