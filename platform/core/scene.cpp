@@ -9,15 +9,6 @@
 
 namespace Platform {
 
-namespace {
-
-// Appends a behaviour to one of the scene's lists; its slot there.
-int Append(std::vector<Behaviour*>& list, Behaviour& behaviour) {
-  list.push_back(&behaviour);
-  return static_cast<int>(list.size()) - 1;
-}
-
-}  // namespace
 
 Scene::Scene(RoutineScheduler& routines) : _routines(routines), _root(new SceneObject(*this, "")) {
   _root->_activeInHierarchy = true;
@@ -101,9 +92,9 @@ void Scene::Wake(Behaviour& behaviour) {
 
 void Scene::Enable(Behaviour& behaviour) {
   behaviour._live = true;
-  behaviour._liveSlot = Append(_live, behaviour);
-  if (behaviour._callsUpdate) behaviour._updateSlot = Append(_updating, behaviour);
-  if (behaviour._callsLateUpdate) behaviour._lateUpdateSlot = Append(_lateUpdating, behaviour);
+  AddTo(_live, behaviour);
+  if (behaviour._callsUpdate) AddTo(_updating, behaviour);
+  if (behaviour._callsLateUpdate) AddTo(_lateUpdating, behaviour);
   if (!behaviour._started && !behaviour._awaitingStart) {
     behaviour._awaitingStart = true;
     _starting.push_back(&behaviour);
@@ -113,13 +104,21 @@ void Scene::Enable(Behaviour& behaviour) {
 
 void Scene::Disable(Behaviour& behaviour) {
   behaviour._live = false;
-  for (auto [list, slot] : {std::pair{&_live, &behaviour._liveSlot}, std::pair{&_updating, &behaviour._updateSlot},
-                            std::pair{&_lateUpdating, &behaviour._lateUpdateSlot}}) {
-    if (*slot >= 0) (*list)[static_cast<std::size_t>(*slot)] = nullptr;
-    *slot = -1;
-  }
-  ++_liveHoles;
+  for (BehaviourList* list : {&_live, &_updating, &_lateUpdating}) RemoveFrom(*list, behaviour);
   behaviour.OnDisable();
+}
+
+void Scene::AddTo(BehaviourList& list, Behaviour& behaviour) {
+  behaviour.*list.slot = static_cast<int>(list.items.size());
+  list.items.push_back(&behaviour);
+}
+
+void Scene::RemoveFrom(BehaviourList& list, Behaviour& behaviour) {
+  int& slot = behaviour.*list.slot;
+  if (slot < 0) return;
+  list.items[static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  ++list.holes;
 }
 
 void Scene::StopRoutinesOf(SceneObject& object) {
@@ -144,50 +143,49 @@ void Scene::RunStarts() {
 void Scene::RunUpdates() {
   // By index, up to the count at the start: behaviours enabled meanwhile
   // are updated from the next frame on.
-  const std::size_t count = _updating.size();
+  const std::size_t count = _updating.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = _updating[i];
+    Behaviour* behaviour = _updating.items[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->Update();
   }
   CompactLive();
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t count = _lateUpdating.size();
+  const std::size_t count = _lateUpdating.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = _lateUpdating[i];
+    Behaviour* behaviour = _lateUpdating.items[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->LateUpdate();
   }
   CompactLive();
 }
 
 void Scene::BroadcastPause(bool paused) {
-  const std::size_t count = _live.size();
+  const std::size_t count = _live.items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationPause(paused);
+    if (Behaviour* behaviour = _live.items[i]) behaviour->OnApplicationPause(paused);
   CompactLive();
 }
 
 void Scene::BroadcastFocus(bool focused) {
-  const std::size_t count = _live.size();
+  const std::size_t count = _live.items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationFocus(focused);
+    if (Behaviour* behaviour = _live.items[i]) behaviour->OnApplicationFocus(focused);
   CompactLive();
 }
 
 void Scene::CompactLive() {
-  if (_liveHoles == 0) return;
-  for (auto [list, slot] : {std::pair{&_live, &Behaviour::_liveSlot}, std::pair{&_updating, &Behaviour::_updateSlot},
-                            std::pair{&_lateUpdating, &Behaviour::_lateUpdateSlot}}) {
+  for (BehaviourList* list : {&_live, &_updating, &_lateUpdating}) {
+    if (list->holes == 0 || list->holes * 2 < list->items.size()) continue;
     std::size_t kept = 0;
-    for (Behaviour* behaviour : *list) {
+    for (Behaviour* behaviour : list->items) {
       if (behaviour == nullptr) continue;
-      behaviour->*slot = static_cast<int>(kept);
-      (*list)[kept++] = behaviour;
+      behaviour->*list->slot = static_cast<int>(kept);
+      list->items[kept++] = behaviour;
     }
-    list->resize(kept);
+    list->items.resize(kept);
+    list->holes = 0;
   }
-  _liveHoles = 0;
 }
 
 void Scene::QueueDestroy(SceneObject& object) {
