@@ -208,11 +208,21 @@ class UndoPerformerOf : public UndoPerformer {
  protected:
   std::size_t StatesCount() const override { return _statesData.States.size(); }
   void RemoveNewestState() override {
-    if (!_statesData.States.empty()) _statesData.States.pop_back();
+    if (_statesData.States.empty()) return;
+    _spareStates.push_back(std::move(_statesData.States.back()));
+    _statesData.States.pop_back();
   }
-  void ClearStates() override { _statesData.States.clear(); }
+  void ClearStates() override {
+    for (States& state : _statesData.States) _spareStates.push_back(std::move(state));
+    _statesData.States.clear();
+  }
 
   Data _statesData;
+
+ private:
+  // Snapshots taken off the stack, kept for the capacity of their records:
+  // every step takes a snapshot, and a new deal clears the stack.
+  std::vector<States> _spareStates;
 };
 
 // ---- templates ---------------------------------------------------------------
@@ -271,18 +281,26 @@ template <class Data>
 void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) {
   _placement = {};
   States& state = _statesData.States.emplace_back();
+  if (!_spareStates.empty()) {
+    state = std::move(_spareStates.back());
+    _spareStates.pop_back();
+  }
   state.IsTemp = isTemp;
-  state.DecksRecord.reserve(allDeckArray.size());
+  // A spare snapshot's pile records are filled again in place.
+  std::size_t piles = 0;
   for (const Platform::Ref<Deck>& each : allDeckArray) {
     const Deck* pile = each.Get();
     if (pile == nullptr) continue;
-    auto& record = state.DecksRecord.emplace_back();
+    if (piles == state.DecksRecord.size()) state.DecksRecord.emplace_back();
+    auto& record = state.DecksRecord[piles++];
     record.DeckNum = pile->DeckNum;
+    record.CardsRecord.clear();
     record.CardsRecord.reserve(pile->CardsArray.size());
     for (const Platform::Ref<Card>& held : pile->CardsArray)
       if (const Card* card = CardObject(held))
         record.CardsRecord.emplace_back().Capture(*card, pile->DeckNum, _placement);
   }
+  state.DecksRecord.resize(piles);
 }
 
 template <class Data>
