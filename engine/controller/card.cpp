@@ -128,28 +128,28 @@ std::string Card::GetTexture() const {
   return std::string(WriteTexture(buffer));
 }
 
-void Card::UpdateCardImg() {
+void Card::UpdateCardImg() { UpdateCardImg(CardShirt::Get()); }
+
+void Card::UpdateCardImg(const ICardShirtManager& faces) {
   const TextureKey key = CurrentTextureKey();
   // The same face as last time has the same name; only the sprite is
   // looked up again, as the selected face set may have changed.
-  if (_shownTextureKey == key) {
-    ShowSprite();
-    return;
+  if (_shownTextureKey != key) {
+    TextureBuffer buffer;
+    if (const std::string_view name = WriteTexture(buffer); _shownImageName != name) _shownImageName = name;
+    _shownTextureKey = key;
   }
-  TextureBuffer buffer;
-  SetBackgroundImg(WriteTexture(buffer));
-  _shownTextureKey = key;
+  ShowSprite(faces);
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
   if (_shownImageName != name) _shownImageName = name;
   _shownTextureKey.reset();
-  ShowSprite();
+  ShowSprite(CardShirt::Get());
 }
 
-void Card::ShowSprite() {
-  if (Platform::Image* image = BackgroundImage.Get())
-    image->SetSprite(CardShirt::Get().FindCardSpriteByName(_shownImageName));
+void Card::ShowSprite(const ICardShirtManager& faces) {
+  if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(faces.FindCardSpriteByName(_shownImageName));
 }
 
 void Card::RestoreBackView() {

@@ -30,6 +30,7 @@ namespace Tessary::Controller {
 
 class CardLogic;
 class Deck;
+class ICardShirtManager;
 
 class Card : public Platform::Behaviour,
              public Platform::IBeginDragHandler,
@@ -98,6 +99,9 @@ class Card : public Platform::Behaviour,
   // SetBackgroundImg(GetTexture()), without building a string: piles refresh
   // every card's image each time they are laid out.
   void UpdateCardImg();
+  // The same with the selected face set `faces` (CardShirt::Get()), for a
+  // pile that refreshes all its cards and looks the face set up once.
+  void UpdateCardImg(const ICardShirtManager& faces);
   void RestoreBackView();
   void SetPosition(Platform::Vector3 world);
   void SetBackgroundColor(Platform::Color color);
@@ -133,8 +137,8 @@ class Card : public Platform::Behaviour,
     bool operator==(const TextureKey&) const = default;
   };
   TextureKey CurrentTextureKey() const { return {CardStatus == 0, CardType, Number}; }
-  // Gives the image the selected face set's sprite for the shown name.
-  void ShowSprite();
+  // Gives the image the sprite `faces` has for the shown name.
+  void ShowSprite(const ICardShirtManager& faces);
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 

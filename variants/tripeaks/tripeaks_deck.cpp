@@ -1,5 +1,6 @@
 #include "variants/tripeaks/tripeaks_deck.h"
 
+#include "engine/controller/table_card_faces.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
 #include "variants/tripeaks/tripeaks_card.h"
@@ -109,13 +110,14 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
                           ? 0.0f
                           : logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
     const CardPlacer placer(*CardsArray.front());
+    const ICardShirtManager& faces = CardShirt::Get();
     for (int k = 0; k < count; ++k) {
       Card& card = *CardsArray[static_cast<std::size_t>(k)];
       // Waste cards lie on one another; stock cards fan out to the right
       // of the top card, which sits on the pile.
       placer.Place(card, pile + Platform::Vector3(gap * static_cast<float>(count - 1 - k), 0.0f, 0.0f));
       card.CardStatus = waste ? 1 : 0;
-      card.UpdateCardImg();
+      card.UpdateCardImg(faces);
     }
   }
   UpdateDraggableStatus();
@@ -159,6 +161,7 @@ void TripeaksDeck::UpdateDraggableStatus() {
     return;
   }
   const TripeaksCardLogic* logic = Logic();
+  const ICardShirtManager& faces = CardShirt::Get();
   for (const Ref<Card>& each : CardsArray) {
     TripeaksCard* card = AsTripeaksCard(each.Get());
     if (card == nullptr) continue;
@@ -166,7 +169,7 @@ void TripeaksDeck::UpdateDraggableStatus() {
                          (logic == nullptr || !TripeaksCardExtensions::OverlapsAlreadyInWaste(*card, logic->IdsInWaste));
     card->CardStatus = blocked ? 0 : 1;
     card->IsDraggable = !blocked;
-    card->UpdateCardImg();
+    card->UpdateCardImg(faces);
   }
 }
 
