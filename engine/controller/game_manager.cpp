@@ -34,7 +34,7 @@ void AppendTwoDigits(std::string& text, int value) {
   std::array<char, 12> digits;
   char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
   if (end - digits.data() < 2) text += '0';
-  text.append(digits.data(), end);
+  text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 // Ties go to the even neighbour, as the end window's count-ups round.
