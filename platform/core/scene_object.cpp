@@ -95,6 +95,15 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 void SceneObject::MoveChildrenToBack(std::span<SceneObject* const> children) {
+  if (children.empty()) return;
+  // Already together and in order (a pile laid out before, with another
+  // laid out after it): the block only changes places with what follows it.
+  const auto first = std::find(_children.begin(), _children.end(), children.front());
+  if (static_cast<std::size_t>(_children.end() - first) >= children.size() &&
+      std::equal(children.begin(), children.end(), first)) {
+    std::rotate(first, first + static_cast<std::ptrdiff_t>(children.size()), _children.end());
+    return;
+  }
   std::size_t moving = 0;
   for (SceneObject* child : children) {
     if (child == nullptr || child->_parent != this || child->_movingToBack) continue;

@@ -216,6 +216,7 @@ TEST_F(SceneObjectTest, MovingChildrenToTheBackMatchesMovingEachLast) {
   const Case cases[] = {
       {"", "ABCDE"},       {"DB", "ACEDB"},     {"BDB", "ACEDB"}, {"CDE", "ABCDE"},
       {"EDCBA", "EDCBA"},  {"A*E", "BCDAE"},    {"**", "ABCDE"},  {"ABCDEA", "BCDEA"},
+      {"BC", "ADEBC"},     {"BCB", "ADECB"},    {"B*", "ACDEB"},  {"ABCDE", "ABCDE"},
   };
   for (const Case& each : cases) {
     SceneObject& listRoot = SceneObject::Create("Root");
