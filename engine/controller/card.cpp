@@ -113,10 +113,10 @@ std::string_view Card::GetTypeName() const {
 std::string_view Card::WriteTexture(TextureBuffer& buffer) const {
   if (CardStatus == 0) return "card_back";
   const std::string_view suit = GetTypeName();
-  char* const start = buffer.data();
-  char* const end = std::copy(suit.begin(), suit.end(), start);
-  const auto written = std::to_chars(end, start + buffer.size(), Number);
-  return {start, static_cast<std::size_t>(written.ptr - start)};
+  char* const end = buffer.data() + buffer.size();
+  char* at = std::copy(suit.begin(), suit.end(), buffer.data());
+  at = std::to_chars(at, end, Number).ptr;
+  return {buffer.data(), static_cast<std::size_t>(at - buffer.data())};
 }
 
 std::string Card::GetTexture() const {
@@ -124,26 +124,28 @@ std::string Card::GetTexture() const {
   return std::string(WriteTexture(buffer));
 }
 
-void Card::UpdateCardImg() {
-  const FaceKey face{CardStatus, CardType, Number};
-  if (_shownFace != face) {
+void Card::UpdateCardImg() { UpdateCardImg(CardShirt::Get()); }
+
+void Card::UpdateCardImg(const ICardShirtManager& faces) {
+  const TextureKey key = CurrentTextureKey();
+  // The same face as last time has the same name; only the sprite is
+  // looked up again, as the selected face set may have changed.
+  if (_shownTextureKey != key) {
     TextureBuffer buffer;
-    _shownImageName = WriteTexture(buffer);
-    _shownFace = face;
+    if (const std::string_view name = WriteTexture(buffer); _shownImageName != name) _shownImageName = name;
+    _shownTextureKey = key;
   }
-  ShowSprite();
+  ShowSprite(faces);
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
-  _shownImageName = name;
-  _shownFace.reset();
-  ShowSprite();
+  if (_shownImageName != name) _shownImageName = name;
+  _shownTextureKey.reset();
+  ShowSprite(CardShirt::Get());
 }
 
-void Card::ShowSprite() {
-  // Looked up every time: the selected face set may have changed.
-  if (Platform::Image* image = BackgroundImage.Get())
-    image->SetSprite(CardShirt::Get().FindCardSpriteByName(_shownImageName));
+void Card::ShowSprite(const ICardShirtManager& faces) {
+  if (Platform::Image* image = BackgroundImage.Get()) image->SetSprite(faces.FindCardSpriteByName(_shownImageName));
 }
 
 void Card::RestoreBackView() {

@@ -30,6 +30,7 @@ class LayoutFields;
 namespace Tessary::Controller {
 
 class CardLogic;
+class ICardShirtManager;
 
 class Card : public Platform::Behaviour,
              public Platform::IBeginDragHandler,
@@ -96,10 +97,12 @@ class Card : public Platform::Behaviour,
   std::string GetTexture() const;
   // Shows the sprite of that image name in the selected card-face set.
   void SetBackgroundImg(std::string_view name);
-  // SetBackgroundImg(GetTexture()). Every layout pass refreshes every card
-  // it places, mostly to the face it shows: the name is only made again
-  // when the face it was made from has changed.
+  // SetBackgroundImg(GetTexture()), without building a string: piles refresh
+  // every card's image each time they are laid out.
   void UpdateCardImg();
+  // The same with the selected face set `faces` (CardShirt::Get()), for a
+  // pile that refreshes all its cards and looks the face set up once.
+  void UpdateCardImg(const ICardShirtManager& faces);
   void RestoreBackView();
   void SetPosition(Platform::Vector3 world);
   void SetBackgroundColor(Platform::Color color);
@@ -123,17 +126,20 @@ class Card : public Platform::Behaviour,
   void ShakeOrPlace();
 
  private:
-  // Room for the longest texture name: a suit word and any rank.
-  using TextureBuffer = std::array<char, 32>;
+  // Room for the longest texture name: the longest suit word and any int.
+  using TextureBuffer = std::array<char, 24>;
   // GetTexture's name, written into `buffer`.
   std::string_view WriteTexture(TextureBuffer& buffer) const;
-  // The fields GetTexture reads.
-  struct FaceKey {
-    std::int32_t status, type, number;
-    bool operator==(const FaceKey&) const = default;
+  // What GetTexture's name is made of.
+  struct TextureKey {
+    bool faceDown = false;
+    std::int32_t type = 0;
+    std::int32_t number = 0;
+    bool operator==(const TextureKey&) const = default;
   };
-  // Shows the sprite of the shown image name in the selected face set.
-  void ShowSprite();
+  TextureKey CurrentTextureKey() const { return {CardStatus == 0, CardType, Number}; }
+  // Gives the image the sprite `faces` has for the shown name.
+  void ShowSprite(const ICardShirtManager& faces);
   Platform::Routine Drop();
   bool AutoCompleteRunning() const;
 
@@ -142,9 +148,9 @@ class Card : public Platform::Behaviour,
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
   std::string _shownImageName;
-  // The face _shownImageName was made from by UpdateCardImg; none when
-  // SetBackgroundImg was given a name.
-  std::optional<FaceKey> _shownFace;
+  // The key _shownImageName was made from by UpdateCardImg; none when
+  // SetBackgroundImg was given a name of its own since.
+  std::optional<TextureKey> _shownTextureKey;
 };
 
 }  // namespace Tessary::Controller

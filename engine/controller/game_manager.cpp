@@ -1,5 +1,7 @@
 #include "engine/controller/game_manager.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "engine/controller/card.h"
@@ -26,9 +28,13 @@ namespace {
 
 constexpr std::string_view kTag = "GameManager";
 
-std::string TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
+// The number with a leading 0 when it has one character only; appended
+// without temporaries, as the clock label is rewritten every second.
+void AppendTwoDigits(std::string& text, int value) {
+  std::array<char, 12> digits;
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  if (end - digits.data() < 2) text += '0';
+  text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 // Ties go to the even neighbour, as the end window's count-ups round.
@@ -160,7 +166,11 @@ void GameManager::InitMenuView(bool isLoadGame) {
 }
 
 void GameManager::SetTimeLabel(int seconds) {
-  Show(_timeLabel, TwoDigits((seconds % 3600) / 60) + ":" + TwoDigits(seconds % 60));
+  std::string text;
+  AppendTwoDigits(text, (seconds % 3600) / 60);
+  text += ':';
+  AppendTwoDigits(text, seconds % 60);
+  Show(_timeLabel, std::move(text));
 }
 
 void GameManager::ShowScore() { Show(_scoreLabel, std::to_string(_scoreCount)); }

@@ -216,17 +216,20 @@ class UndoPerformerOf : public UndoPerformer {
   // The undone snapshot becomes the spare that the next one is written into.
   void RemoveNewestState() override {
     if (_statesData.States.empty()) return;
-    _spareState = std::move(_statesData.States.back());
+    _spareStates.push_back(std::move(_statesData.States.back()));
     _statesData.States.pop_back();
   }
-  void ClearStates() override { _statesData.States.clear(); }
+  void ClearStates() override {
+    for (States& state : _statesData.States) _spareStates.push_back(std::move(state));
+    _statesData.States.clear();
+  }
 
   Data _statesData;
 
  private:
-  // The snapshot an undo took off, kept with its lists' room so that the
-  // next snapshot allocates nothing and the undo frees nothing.
-  States _spareState;
+  // Snapshots taken off the stack, kept for the capacity of their records:
+  // every step takes a snapshot, and a new deal clears the stack.
+  std::vector<States> _spareStates;
 };
 
 // ---- templates ---------------------------------------------------------------
@@ -286,17 +289,19 @@ void UndoPerformer::RebuildPile(Deck& pile, const Pile& record) {
 template <class Data>
 void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) {
   _placement = {};
-  States& state = _statesData.States.emplace_back(std::move(_spareState));
-  _spareState.DecksRecord.clear();
+  States& state = _statesData.States.emplace_back();
+  if (!_spareStates.empty()) {
+    state = std::move(_spareStates.back());
+    _spareStates.pop_back();
+  }
   state.IsTemp = isTemp;
-  state.DecksRecord.reserve(allDeckArray.size());
-  std::size_t written = 0;
+  // A spare snapshot's pile records are filled again in place.
+  std::size_t piles = 0;
   for (const Platform::Ref<Deck>& each : allDeckArray) {
     const Deck* pile = each.Get();
     if (pile == nullptr) continue;
-    if (written == state.DecksRecord.size()) state.DecksRecord.emplace_back();
-    // A spare's pile record is written whole: its number and its cards.
-    auto& record = state.DecksRecord[written++];
+    if (piles == state.DecksRecord.size()) state.DecksRecord.emplace_back();
+    auto& record = state.DecksRecord[piles++];
     record.DeckNum = pile->DeckNum;
     record.CardsRecord.clear();
     record.CardsRecord.reserve(pile->CardsArray.size());
@@ -304,7 +309,7 @@ void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>&
       if (const Card* card = CardObject(held))
         record.CardsRecord.emplace_back().Capture(*card, pile->DeckNum, _placement);
   }
-  state.DecksRecord.erase(state.DecksRecord.begin() + static_cast<std::ptrdiff_t>(written), state.DecksRecord.end());
+  state.DecksRecord.resize(piles);
 }
 
 template <class Data>

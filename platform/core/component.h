@@ -22,6 +22,7 @@ namespace Platform {
 class SceneObject;
 class RectTransform;
 class Scene;
+class Behaviour;
 
 class Component : public Object {
  public:
@@ -53,6 +54,11 @@ class Component : public Object {
   // own id, attached nowhere and not awake. Refs in the copy keep naming
   // the original's targets.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // This component as a behaviour, or null. The scene asks every component
+  // of an object whose activeness changes, so the answer is one virtual
+  // call rather than a search of the class hierarchy.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   Component() = default;
@@ -89,6 +95,8 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
 
+  Behaviour* AsBehaviour() final { return this; }
+
  protected:
   Behaviour() = default;
   // A copy keeps `enabled` and starts its own lifecycle from the beginning.
@@ -111,7 +119,10 @@ class Behaviour : public Component {
   bool _live = false;           // OnEnable called and OnDisable not yet
   bool _started = false;
   bool _awaitingStart = false;  // in the scene's start list
+  // Where it is in the scene's live, updating and late-updating lists; -1 outside.
   int _liveSlot = -1;
+  int _updateSlot = -1;
+  int _lateUpdateSlot = -1;
 };
 
 }  // namespace Platform

@@ -1,16 +1,14 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/routine_scheduler.h"
 
 namespace Platform {
 
-namespace {
-constexpr std::uint8_t kCallsUpdate = 1;
-constexpr std::uint8_t kCallsLateUpdate = 2;
-}  // namespace
 
 Scene::Scene(RoutineScheduler& routines) : _routines(routines), _root(new SceneObject(*this, "")) {
   _root->_activeInHierarchy = true;
@@ -58,7 +56,7 @@ SceneObject& Scene::MakeObject(std::string name, SceneObject& parent) {
 }
 
 void Scene::OnAttached(Component& component) {
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RefreshBehaviour(*behaviour);
+  if (Behaviour* behaviour = component.AsBehaviour()) RefreshBehaviour(*behaviour);
 }
 
 void Scene::RefreshActive(SceneObject& object) {
@@ -68,7 +66,7 @@ void Scene::RefreshActive(SceneObject& object) {
   object._activeInHierarchy = active;
   // Indexes, not iterators: callbacks may add components or children.
   for (std::size_t i = 0; i < object._components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) RefreshBehaviour(*behaviour);
+    if (Behaviour* behaviour = object._components[i]->AsBehaviour()) RefreshBehaviour(*behaviour);
   }
   if (!object._activeInHierarchy) StopRoutinesOf(object);
   for (std::size_t i = 0; i < object._children.size(); ++i) RefreshActive(*object._children[i]);
@@ -94,10 +92,9 @@ void Scene::Wake(Behaviour& behaviour) {
 
 void Scene::Enable(Behaviour& behaviour) {
   behaviour._live = true;
-  behaviour._liveSlot = static_cast<int>(_live.size());
-  _live.push_back(&behaviour);
-  _liveCalls.push_back(static_cast<std::uint8_t>((behaviour._callsUpdate ? kCallsUpdate : 0) |
-                                                 (behaviour._callsLateUpdate ? kCallsLateUpdate : 0)));
+  AddTo(_live, behaviour);
+  if (behaviour._callsUpdate) AddTo(_updating, behaviour);
+  if (behaviour._callsLateUpdate) AddTo(_lateUpdating, behaviour);
   if (!behaviour._started && !behaviour._awaitingStart) {
     behaviour._awaitingStart = true;
     _starting.push_back(&behaviour);
@@ -107,10 +104,21 @@ void Scene::Enable(Behaviour& behaviour) {
 
 void Scene::Disable(Behaviour& behaviour) {
   behaviour._live = false;
-  _live[static_cast<std::size_t>(behaviour._liveSlot)] = nullptr;
-  behaviour._liveSlot = -1;
-  ++_liveHoles;
+  for (BehaviourList* list : {&_live, &_updating, &_lateUpdating}) RemoveFrom(*list, behaviour);
   behaviour.OnDisable();
+}
+
+void Scene::AddTo(BehaviourList& list, Behaviour& behaviour) {
+  behaviour.*list.slot = static_cast<int>(list.items.size());
+  list.items.push_back(&behaviour);
+}
+
+void Scene::RemoveFrom(BehaviourList& list, Behaviour& behaviour) {
+  int& slot = behaviour.*list.slot;
+  if (slot < 0) return;
+  list.items[static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  ++list.holes;
 }
 
 void Scene::StopRoutinesOf(SceneObject& object) {
@@ -133,52 +141,51 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = _live.size();
+  // By index, up to the count at the start: behaviours enabled meanwhile
+  // are updated from the next frame on.
+  const std::size_t count = _updating.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if ((_liveCalls[i] & kCallsUpdate) == 0) continue;
-    Behaviour* behaviour = _live[i];
+    Behaviour* behaviour = _updating.items[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->Update();
   }
   CompactLive();
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t count = _live.size();
+  const std::size_t count = _lateUpdating.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if ((_liveCalls[i] & kCallsLateUpdate) == 0) continue;
-    Behaviour* behaviour = _live[i];
+    Behaviour* behaviour = _lateUpdating.items[i];
     if (behaviour != nullptr && behaviour->_started) behaviour->LateUpdate();
   }
   CompactLive();
 }
 
 void Scene::BroadcastPause(bool paused) {
-  const std::size_t count = _live.size();
+  const std::size_t count = _live.items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationPause(paused);
+    if (Behaviour* behaviour = _live.items[i]) behaviour->OnApplicationPause(paused);
   CompactLive();
 }
 
 void Scene::BroadcastFocus(bool focused) {
-  const std::size_t count = _live.size();
+  const std::size_t count = _live.items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Behaviour* behaviour = _live[i]) behaviour->OnApplicationFocus(focused);
+    if (Behaviour* behaviour = _live.items[i]) behaviour->OnApplicationFocus(focused);
   CompactLive();
 }
 
 void Scene::CompactLive() {
-  if (_liveHoles == 0) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < _live.size(); ++i) {
-    Behaviour* behaviour = _live[i];
-    if (behaviour == nullptr) continue;
-    behaviour->_liveSlot = static_cast<int>(kept);
-    _liveCalls[kept] = _liveCalls[i];
-    _live[kept++] = behaviour;
+  for (BehaviourList* list : {&_live, &_updating, &_lateUpdating}) {
+    if (list->holes == 0 || list->holes * 2 < list->items.size()) continue;
+    std::size_t kept = 0;
+    for (Behaviour* behaviour : list->items) {
+      if (behaviour == nullptr) continue;
+      behaviour->*list->slot = static_cast<int>(kept);
+      list->items[kept++] = behaviour;
+    }
+    list->items.resize(kept);
+    list->holes = 0;
   }
-  _live.resize(kept);
-  _liveCalls.resize(kept);
-  _liveHoles = 0;
 }
 
 void Scene::QueueDestroy(SceneObject& object) {
@@ -219,7 +226,7 @@ void Scene::ProcessDestroys() {
 
 void Scene::CallOnDestroy(SceneObject& object) {
   for (std::size_t i = 0; i < object._components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) {
+    if (Behaviour* behaviour = object._components[i]->AsBehaviour()) {
       Forget(*behaviour);
       if (behaviour->_awake) behaviour->OnDestroy();
     }
@@ -247,7 +254,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::DestroyNow(Component& component) {
   SceneObject& object = *component._object;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* behaviour = component.AsBehaviour()) {
     behaviour->_enabled = false;
     RefreshBehaviour(*behaviour);
     Forget(*behaviour);
@@ -284,7 +291,8 @@ void Scene::CopyTree(const SceneObject& from, SceneObject& to) {
 }
 
 bool IsActiveOwner(const Object& owner) {
-  if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) return object->activeInHierarchy();
+  // SceneObject is final: a type check instead of a search of the hierarchy.
+  if (typeid(owner) == typeid(SceneObject)) return static_cast<const SceneObject&>(owner).activeInHierarchy();
   if (const auto* component = dynamic_cast<const Component*>(&owner))
     return component->IsAttached() && component->sceneObject().activeInHierarchy();
   return true;

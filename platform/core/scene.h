@@ -94,10 +94,23 @@ class Scene {
   float _rootScale = 1.0f;
   ComponentCloner _cloner;
 
-  std::vector<Behaviour*> _live;  // null where one was disabled; compacted between phases
-  // Beside _live, slot for slot: which per-frame calls each one takes.
-  std::vector<std::uint8_t> _liveCalls;
-  std::size_t _liveHoles = 0;
+  // Behaviours in the order they were enabled; null where one was disabled
+  // since. Between phases a list is compacted once it is half holes, so a
+  // card switched off every move does not cost a pass over all of them.
+  struct BehaviourList {
+    explicit BehaviourList(int Behaviour::*slotMember) : slot(slotMember) {}
+    std::vector<Behaviour*> items;
+    std::size_t holes = 0;
+    // Where a behaviour keeps its index in this list.
+    int Behaviour::*slot;
+  };
+  void AddTo(BehaviourList& list, Behaviour& behaviour);
+  void RemoveFrom(BehaviourList& list, Behaviour& behaviour);
+  // The live behaviours, and of them those the frame loop calls Update or
+  // LateUpdate on (most call neither).
+  BehaviourList _live{&Behaviour::_liveSlot};
+  BehaviourList _updating{&Behaviour::_updateSlot};
+  BehaviourList _lateUpdating{&Behaviour::_lateUpdateSlot};
   std::vector<Behaviour*> _starting;
   std::vector<ObjectId> _destroyQueue;
 };

@@ -96,6 +96,34 @@ void SceneObject::SetSiblingIndex(int index) {
   siblings[static_cast<std::size_t>(to)] = this;
 }
 
+void SceneObject::MoveChildrenToBack(std::span<SceneObject* const> children) {
+  if (children.empty()) return;
+  // Already together and in order (a pile laid out before, with another
+  // laid out after it): the block only changes places with what follows it.
+  const auto first = std::find(_children.begin(), _children.end(), children.front());
+  if (static_cast<std::size_t>(_children.end() - first) >= children.size() &&
+      std::equal(children.begin(), children.end(), first)) {
+    std::rotate(first, first + static_cast<std::ptrdiff_t>(children.size()), _children.end());
+    return;
+  }
+  std::size_t moving = 0;
+  for (SceneObject* child : children) {
+    if (child == nullptr || child->_parent != this || child->_movingToBack) continue;
+    child->_movingToBack = true;
+    ++moving;
+  }
+  if (moving == 0) return;
+  auto kept = std::remove_if(_children.begin(), _children.end(), [](const SceneObject* c) { return c->_movingToBack; });
+  // Filled from the back: the last time an object is listed is where it stays.
+  auto slot = _children.end();
+  for (auto it = children.rbegin(); it != children.rend() && slot != kept; ++it) {
+    SceneObject* child = *it;
+    if (child == nullptr || child->_parent != this || !child->_movingToBack) continue;
+    child->_movingToBack = false;
+    *--slot = child;
+  }
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty()) {

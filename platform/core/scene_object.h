@@ -6,6 +6,7 @@
 // frames.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +64,11 @@ class SceneObject final : public Object {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  // What SetAsLastSibling on each of `children` in turn does, in one pass
+  // over the children: they end up last, in that order (where one is listed
+  // twice, at its last place), the others keep theirs. Objects that are not
+  // children of this one are left alone.
+  void MoveChildrenToBack(std::span<SceneObject* const> children);
   // A descendant by a relative path of child names ("Content/Msg"), inactive
   // ones included; null when a step is missing. The first match wins.
   SceneObject* Find(std::string_view path) const;
@@ -104,6 +110,7 @@ class SceneObject final : public Object {
   bool _activeInHierarchy = false;
   bool _destroying = false;
   bool _removing = false;  // being torn down at the end of the frame
+  bool _movingToBack = false;  // listed in the MoveChildrenToBack running now
 };
 
 // Deferred to the end of the frame: OnDisable, then OnDestroy, for the object,

@@ -1,5 +1,6 @@
 #include "variants/tripeaks/tripeaks_deck.h"
 
+#include "engine/controller/table_card_faces.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
 #include "variants/tripeaks/tripeaks_card.h"
@@ -34,28 +35,47 @@ class CardPlacer {
       card.SetPosition(world);
       return;
     }
-    const Platform::Vector3 local = _toParent.TransformPoint(world);
-    transform.SetAnchoredPosition(local.xy() - _offset);
-    transform.SetLocalZ(local.z);
+    // Waste cards all go to one point: it is converted once.
+    if (!_converted || !(_lastWorld == world)) {
+      _converted = true;
+      _lastWorld = world;
+      _lastLocal = _toParent.TransformPoint(world);
+    }
+    transform.SetAnchoredPosition(_lastLocal.xy() - _offset);
+    transform.SetLocalZ(_lastLocal.z);
   }
 
  private:
   const Platform::SceneObject* _parent;
   Platform::Affine _toParent;
+  mutable bool _converted = false;
+  mutable Platform::Vector3 _lastWorld, _lastLocal;
   Platform::Vector2 _anchorMin, _anchorMax, _pivot, _offset;
 };
 
 // Moves the pile's cards to the front of the drawing order, bottom card
 // first; nothing moves when they are already the last children of their
-// parent in pile order (a pile laid out twice in a row).
-void BringToFront(const std::vector<Ref<Card>>& cards) {
-  const Platform::SceneObject* parent = cards.front()->sceneObject().parent();
+// parent in pile order (a pile laid out twice in a row). `objects` is
+// scratch space, kept by the caller for its capacity.
+void BringToFront(const std::vector<Ref<Card>>& cards, std::vector<Platform::SceneObject*>& objects) {
+  Platform::SceneObject* parent = cards.front()->sceneObject().parent();
   const int count = static_cast<int>(cards.size());
   bool inPlace = parent != nullptr && parent->childCount() >= count;
   for (int k = 0; inPlace && k < count; ++k)
     inPlace = &parent->GetChild(parent->childCount() - count + k) == &cards[static_cast<std::size_t>(k)]->sceneObject();
   if (inPlace) return;
-  for (const Ref<Card>& card : cards) card->sceneObject().SetAsLastSibling();
+  objects.clear();
+  bool oneParent = parent != nullptr;
+  for (const Ref<Card>& card : cards) {
+    Platform::SceneObject& object = card->sceneObject();
+    oneParent = oneParent && object.parent() == parent;
+    objects.push_back(&object);
+  }
+  if (oneParent) {
+    parent->MoveChildrenToBack(objects);
+    return;
+  }
+  for (Platform::SceneObject* object : objects) object->SetAsLastSibling();
 }
 
 }  // namespace
@@ -74,7 +94,7 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
   if (!HasCards()) return;
   const CardLogic* logic = CardLogicComponent.Get();
   const int count = CardsCount();
-  BringToFront(CardsArray);
+  BringToFront(CardsArray, _drawingOrder);
   if (Type == DeckType::DECK_TYPE_TRIPEAKS) {
     const TripeaksCardLogic* rules = Logic();
     const float scale = rules != nullptr ? rules->LayoutPositionScale() : 1.0f;
@@ -90,13 +110,14 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
                           ? 0.0f
                           : logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
     const CardPlacer placer(*CardsArray.front());
+    const ICardShirtManager& faces = CardShirt::Get();
     for (int k = 0; k < count; ++k) {
       Card& card = *CardsArray[static_cast<std::size_t>(k)];
       // Waste cards lie on one another; stock cards fan out to the right
       // of the top card, which sits on the pile.
       placer.Place(card, pile + Platform::Vector3(gap * static_cast<float>(count - 1 - k), 0.0f, 0.0f));
       card.CardStatus = waste ? 1 : 0;
-      card.UpdateCardImg();
+      card.UpdateCardImg(faces);
     }
   }
   UpdateDraggableStatus();
@@ -140,6 +161,7 @@ void TripeaksDeck::UpdateDraggableStatus() {
     return;
   }
   const TripeaksCardLogic* logic = Logic();
+  const ICardShirtManager& faces = CardShirt::Get();
   for (const Ref<Card>& each : CardsArray) {
     TripeaksCard* card = AsTripeaksCard(each.Get());
     if (card == nullptr) continue;
@@ -147,7 +169,7 @@ void TripeaksDeck::UpdateDraggableStatus() {
                          (logic == nullptr || !TripeaksCardExtensions::OverlapsAlreadyInWaste(*card, logic->IdsInWaste));
     card->CardStatus = blocked ? 0 : 1;
     card->IsDraggable = !blocked;
-    card->UpdateCardImg();
+    card->UpdateCardImg(faces);
   }
 }
 

@@ -4,6 +4,8 @@
 // gone to the waste), the waste (one stack, face up, only it accepts a card)
 // and the stock (face down, fanned to the right under its top card).
 
+#include <vector>
+
 #include "engine/controller/deck.h"
 
 namespace Tessary::Controller {
@@ -32,6 +34,9 @@ class TripeaksDeck final : public Deck {
 
  private:
   TripeaksCardLogic* Logic() const;
+
+  // Scratch of UpdateCardsPosition's change of drawing order, kept for its capacity.
+  std::vector<Platform::SceneObject*> _drawingOrder;
 };
 
 // Whether a card of rank `card` may go onto a waste whose top card has rank `top`.

@@ -207,6 +207,51 @@ TEST_F(SceneObjectTest, SiblingOrderFindAndPath) {
   EXPECT_EQ(root.parent(), nullptr);
 }
 
+// Moving a list of children to the back in one go ends as moving each in turn does.
+TEST_F(SceneObjectTest, MovingChildrenToTheBackMatchesMovingEachLast) {
+  struct Case {
+    std::string listed;  // names of children of Root; '*' names an object elsewhere
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "ABCDE"},       {"DB", "ACEDB"},     {"BDB", "ACEDB"}, {"CDE", "ABCDE"},
+      {"EDCBA", "EDCBA"},  {"A*E", "BCDAE"},    {"**", "ABCDE"},  {"ABCDEA", "BCDEA"},
+      {"BC", "ADEBC"},     {"BCB", "ADECB"},    {"B*", "ACDEB"},  {"ABCDE", "ABCDE"},
+  };
+  for (const Case& each : cases) {
+    SceneObject& listRoot = SceneObject::Create("Root");
+    SceneObject& turnRoot = SceneObject::Create("Root");
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    for (const char name : std::string("ABCDE")) {
+      SceneObject::Create(std::string(1, name), &listRoot);
+      SceneObject::Create(std::string(1, name), &turnRoot);
+    }
+    std::vector<SceneObject*> listed;
+    for (const char name : each.listed) {
+      if (name == '*') {
+        listed.push_back(&elsewhere);
+        continue;
+      }
+      listed.push_back(listRoot.Find(std::string(1, name)));
+      turnRoot.Find(std::string(1, name))->SetAsLastSibling();
+    }
+    listRoot.MoveChildrenToBack(listed);
+    const auto names = [](const SceneObject& root) {
+      std::string out;
+      for (int i = 0; i < root.childCount(); ++i) out += root.GetChild(i).name();
+      return out;
+    };
+    EXPECT_EQ(names(listRoot), each.expected) << "listed " << each.listed;
+    EXPECT_EQ(names(turnRoot), each.expected) << "listed " << each.listed;
+    // A second pass finds every object unmarked again.
+    listRoot.MoveChildrenToBack(listed);
+    EXPECT_EQ(names(listRoot), each.expected) << "listed twice " << each.listed;
+    Destroy(&listRoot);
+    Destroy(&turnRoot);
+    Destroy(&elsewhere);
+  }
+}
+
 // Leaves its parent when it is switched off (as a pooled item returns to its pool).
 class LeavesOnDisable final : public Behaviour {
  public:

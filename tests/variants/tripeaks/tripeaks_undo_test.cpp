@@ -86,6 +86,29 @@ TEST(TripeaksUndo, UndoingADrawPutsTheCardBackOnTheStockFaceDown) {
   EXPECT_EQ(top->Info->Id, 0);
 }
 
+// Snapshots dropped by an undo or a cleared stack leave their records to
+// later ones; a later snapshot must give back its own table, however many
+// cards the piles held in the one whose records it took.
+TEST(TripeaksUndo, ASnapshotTakenAfterTheStackWasClearedGivesBackItsOwnTable) {
+  TripeaksFixture table({Pyramid3()});
+  table.Open(DealOrder("5S", {"9H", "6H", "7D"}, {"QC", "JD", "2H", "3C", "4D"}));
+  TripeaksTableView& t = *table.table;
+  for (int i = 0; i < 3; ++i) t.logic->OnClickPack();
+  t.undo->ResetUndoStates();
+  const auto threeDrawn = Piles(t);
+  t.logic->OnClickPack();
+  t.undo->Undo(false);
+  EXPECT_EQ(Piles(t), threeDrawn);
+  t.logic->OnClickPack();
+  const auto fourDrawn = Piles(t);
+  t.logic->OnClickPack();
+  ASSERT_NE(Piles(t), fourDrawn);
+  t.undo->Undo(false);
+  EXPECT_EQ(Piles(t), fourDrawn) << "a snapshot in the records an undo gave back";
+  t.undo->Undo(false);
+  EXPECT_EQ(Piles(t), threeDrawn);
+}
+
 TEST(TripeaksUndo, AMatchTableAllowsThreeUndos) {
   TripeaksFixture table({Pyramid3()});
   table.Open(DealOrder("5S", {"9H", "6H", "7D"}));
