@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/controller/table_random.h"
 #include "platform/core/log.h"
@@ -103,43 +107,63 @@ std::vector<int> DrawingOrder(const MiniTable& table) {
   return order;
 }
 
+// One random action of the drawing-order game below, drawn before either
+// table plays it so both play the same game.
+struct OrderGameAction {
+  unsigned roll;
+  std::uint32_t from, to;  // taken modulo the pile count
+  int count, card, index;
+};
+
+// Plays `actions` on a fresh test table whose piles do or do not leave the
+// drawing order to their layout; the drawing order and table picture after
+// each action.
+std::vector<std::pair<std::vector<int>, std::string>> PlayOrderGame(std::uint32_t seed, bool leaveToLayout,
+                                                                    const std::vector<OrderGameAction>& actions) {
+  TableRandom::Seed(seed);
+  MiniTable table(MiniTableOptions{.columns = 7, .undo = true});
+  table.Open();
+  const auto& all = table.logic->AllDeckArray;
+  for (const Platform::Ref<Deck>& pile : all) static_cast<MiniDeck&>(*pile).BringsCardsToFront = leaveToLayout;
+  std::vector<std::pair<std::vector<int>, std::string>> after;
+  for (const OrderGameAction& action : actions) {
+    if (action.roll < 3) {
+      table.undo->Undo(false);
+    } else if (action.roll < 5) {
+      table.logic->OnClickPack();
+    } else if (action.roll < 6) {
+      table.cards[static_cast<std::size_t>(action.card)]->sceneObject().SetSiblingIndex(action.index);
+    } else {
+      Deck& from = *all[action.from % all.size()];
+      table.logic->Move(from, std::min(action.count, from.CardsCount()), *all[action.to % all.size()]);
+    }
+    after.emplace_back(DrawingOrder(table), TablePicture(*table.logic));
+  }
+  return after;
+}
+
 // Piles whose layout raises their cards to the front leave the drawing
 // order to it; the same game on piles that do not say so (each card is put
 // back at its recorded index first) ends every undo in the same order,
-// also after cards were moved in the drawing order by hand.
+// also after cards were moved in the drawing order by hand. The two games
+// run one after the other: the process holds one engine at a time.
 TEST(UndoPerformerTest, LeavingTheDrawingOrderToTheLayoutEndsInTheSameOrder) {
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-    std::vector<std::unique_ptr<MiniTable>> tables;
-    for (const bool leaveToLayout : {true, false}) {
-      TableRandom::Seed(seed);
-      auto& table = *tables.emplace_back(std::make_unique<MiniTable>(MiniTableOptions{.columns = 7, .undo = true}));
-      table.Open();
-      for (const Platform::Ref<Deck>& pile : table.logic->AllDeckArray)
-        static_cast<MiniDeck&>(*pile).BringsCardsToFront = leaveToLayout;
-    }
     std::mt19937 choose(seed);
-    for (int action = 0; action < 100; ++action) {
-      const unsigned roll = choose() % 10;
-      const std::size_t piles = tables[0]->logic->AllDeckArray.size();
-      const std::size_t from = choose() % piles, to = choose() % piles;
-      const int count = 1 + static_cast<int>(choose() % 3);
-      const int card = static_cast<int>(choose() % 52), index = static_cast<int>(choose() % 52);
-      for (const auto& each : tables) {
-        MiniTable& table = *each;
-        if (roll < 3) {
-          table.undo->Undo(false);
-        } else if (roll < 5) {
-          table.logic->OnClickPack();
-        } else if (roll < 6) {
-          table.cards[static_cast<std::size_t>(card)]->sceneObject().SetSiblingIndex(index);
-
-        } else {
-          const auto& all = table.logic->AllDeckArray;
-          table.logic->Move(*all[from], std::min(count, all[from]->CardsCount()), *all[to]);
-        }
-      }
-      ASSERT_EQ(DrawingOrder(*tables[0]), DrawingOrder(*tables[1])) << "seed " << seed << " action " << action;
-      ASSERT_EQ(TablePicture(*tables[0]->logic), TablePicture(*tables[1]->logic)) << "seed " << seed;
+    std::vector<OrderGameAction> actions(100);
+    for (OrderGameAction& action : actions) {
+      action.roll = choose() % 10;
+      action.from = choose();
+      action.to = choose();
+      action.count = 1 + static_cast<int>(choose() % 3);
+      action.card = static_cast<int>(choose() % 52);
+      action.index = static_cast<int>(choose() % 52);
+    }
+    const auto leftToLayout = PlayOrderGame(seed, true, actions);
+    const auto restoredFirst = PlayOrderGame(seed, false, actions);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      ASSERT_EQ(leftToLayout[i].first, restoredFirst[i].first) << "seed " << seed << " action " << i;
+      ASSERT_EQ(leftToLayout[i].second, restoredFirst[i].second) << "seed " << seed << " action " << i;
     }
   }
 }
