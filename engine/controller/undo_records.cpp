@@ -39,7 +39,7 @@ void CardPlacement::Order(SceneObject& object, std::int32_t siblingIndex) {
 Platform::Vector2 CardPlacement::AnchorOffsetOf(const SceneObject& object, const SceneObject* parent) {
   const Platform::RectTransform& transform = object.transform();
   const AnchorKey key{parent, transform.anchorMin(), transform.anchorMax(), transform.pivot()};
-  if (!_hasOffset || !(key == _anchors)) {
+  if (!_hasOffset || !key.SameAs(_anchors)) {
     _anchors = key;
     _offset = transform.localPosition().xy() - transform.anchoredPosition();
     _hasOffset = true;

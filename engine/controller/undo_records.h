@@ -44,7 +44,10 @@ class CardPlacement {
   struct AnchorKey {
     const Platform::SceneObject* parent = nullptr;
     Platform::Vector2 anchorMin, anchorMax, pivot;
-    bool operator==(const AnchorKey&) const = default;
+    bool SameAs(const AnchorKey& o) const {
+      return parent == o.parent && anchorMin.SameBits(o.anchorMin) && anchorMax.SameBits(o.anchorMax) &&
+             pivot.SameBits(o.pivot);
+    }
   };
   AnchorKey _anchors;
   Platform::Vector2 _offset;

@@ -30,8 +30,8 @@ class CardPlacer {
 
   void Place(Card& card, Platform::Vector3 world) const {
     Platform::RectTransform& transform = card.transform();
-    if (card.sceneObject().parent() != _parent || transform.anchorMin() != _anchorMin ||
-        transform.anchorMax() != _anchorMax || transform.pivot() != _pivot) {
+    if (card.sceneObject().parent() != _parent || !transform.anchorMin().SameBits(_anchorMin) ||
+        !transform.anchorMax().SameBits(_anchorMax) || !transform.pivot().SameBits(_pivot)) {
       card.SetPosition(world);
       return;
     }
