@@ -138,6 +138,9 @@ class Card : public Platform::Behaviour,
     bool operator==(const TextureKey&) const = default;
   };
   TextureKey CurrentTextureKey() const { return {CardStatus == 0, CardType, Number}; }
+  // Makes _shownImageName the name of `key`; kept apart from UpdateCardImg,
+  // which piles call for every card and which mostly finds the name unchanged.
+  void RenameShownTexture(TextureKey key);
   // Gives the image the sprite `faces` has for the shown name.
   void ShowSprite(const ICardShirtManager& faces);
   Platform::Routine Drop();
