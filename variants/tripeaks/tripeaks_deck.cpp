@@ -1,5 +1,8 @@
 #include "variants/tripeaks/tripeaks_deck.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/controller/table_card_faces.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
@@ -41,8 +44,12 @@ class CardPlacer {
       _lastWorld = world;
       _lastLocal = _toParent.TransformPoint(world);
     }
-    transform.SetAnchoredPosition(_lastLocal.xy() - _offset);
-    transform.SetLocalZ(_lastLocal.z);
+    // Most cards lie where they lay: left alone, their cached world
+    // matrices stay valid.
+    const Platform::Vector2 anchored = _lastLocal.xy() - _offset;
+    if (!transform.anchoredPosition().SameBits(anchored)) transform.SetAnchoredPosition(anchored);
+    if (std::bit_cast<std::uint32_t>(transform.localZ()) != std::bit_cast<std::uint32_t>(_lastLocal.z))
+      transform.SetLocalZ(_lastLocal.z);
   }
 
  private:
