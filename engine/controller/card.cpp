@@ -141,7 +141,7 @@ void Card::RenameShownTexture(TextureKey key) {
 
 void Card::SetBackgroundImg(std::string_view name) {
   if (_shownImageName != name) _shownImageName = name;
-  _shownTextureKey.reset();
+  _shownTextureKey = TextureKey{};
   ShowSprite(CardShirt::Get());
 }
 
