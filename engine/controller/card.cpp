@@ -127,20 +127,21 @@ std::string Card::GetTexture() const {
 void Card::UpdateCardImg() { UpdateCardImg(CardShirt::Get()); }
 
 void Card::UpdateCardImg(const ICardShirtManager& faces) {
-  const TextureKey key = CurrentTextureKey();
   // The same face as last time has the same name; only the sprite is
   // looked up again, as the selected face set may have changed.
-  if (_shownTextureKey != key) {
-    TextureBuffer buffer;
-    if (const std::string_view name = WriteTexture(buffer); _shownImageName != name) _shownImageName = name;
-    _shownTextureKey = key;
-  }
+  if (const TextureKey key = CurrentTextureKey(); _shownTextureKey != key) RenameShownTexture(key);
   ShowSprite(faces);
+}
+
+void Card::RenameShownTexture(TextureKey key) {
+  TextureBuffer buffer;
+  if (const std::string_view name = WriteTexture(buffer); _shownImageName != name) _shownImageName = name;
+  _shownTextureKey = key;
 }
 
 void Card::SetBackgroundImg(std::string_view name) {
   if (_shownImageName != name) _shownImageName = name;
-  _shownTextureKey.reset();
+  _shownTextureKey = TextureKey{};
   ShowSprite(CardShirt::Get());
 }
 

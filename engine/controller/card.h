@@ -11,7 +11,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -131,13 +131,19 @@ class Card : public Platform::Behaviour,
   // GetTexture's name, written into `buffer`.
   std::string_view WriteTexture(TextureBuffer& buffer) const;
   // What GetTexture's name is made of.
+  // Three ints without padding, compared as one block: piles compare it for
+  // every card they lay out.
   struct TextureKey {
-    bool faceDown = false;
+    // 1 face down, 0 face up, -1 for no key (a name given to SetBackgroundImg).
+    std::int32_t faceDown = -1;
     std::int32_t type = 0;
     std::int32_t number = 0;
-    bool operator==(const TextureKey&) const = default;
+    bool operator==(const TextureKey& other) const { return std::memcmp(this, &other, sizeof(TextureKey)) == 0; }
   };
-  TextureKey CurrentTextureKey() const { return {CardStatus == 0, CardType, Number}; }
+  TextureKey CurrentTextureKey() const { return {CardStatus == 0 ? 1 : 0, CardType, Number}; }
+  // Makes _shownImageName the name of `key`; kept apart from UpdateCardImg,
+  // which piles call for every card and which mostly finds the name unchanged.
+  void RenameShownTexture(TextureKey key);
   // Gives the image the sprite `faces` has for the shown name.
   void ShowSprite(const ICardShirtManager& faces);
   Platform::Routine Drop();
@@ -148,9 +154,9 @@ class Card : public Platform::Behaviour,
   bool _isDragging = false;
   Platform::Ref<Deck> _deck;
   std::string _shownImageName;
-  // The key _shownImageName was made from by UpdateCardImg; none when
+  // The key _shownImageName was made from by UpdateCardImg; no key when
   // SetBackgroundImg was given a name of its own since.
-  std::optional<TextureKey> _shownTextureKey;
+  TextureKey _shownTextureKey;
 };
 
 }  // namespace Tessary::Controller

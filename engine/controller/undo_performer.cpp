@@ -29,8 +29,6 @@ void LayFaceDown(const Ref<Card>& each, Deck& pile) {
 
 }  // namespace
 
-Card* CardObject(const Ref<Card>& card) { return card.Get(); }
-
 void UndoPerformer::SetTable(CardLogic& cardLogic, GameManager& gameManager, ServiceLink<IHintManager> hints) {
   _cardLogicComponent = cardLogic;
   _gameMgrComponent = gameManager;

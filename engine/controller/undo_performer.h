@@ -58,9 +58,6 @@ namespace Tessary::Controller {
 class Card;
 class GameManager;
 
-// The card object a reference names, or null (for templates that only see Card declared).
-Card* CardObject(const Platform::Ref<Card>& card);
-
 class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
  public:
   // The undo button's parts; any may be absent.
@@ -282,7 +279,7 @@ void UndoPerformer::RebuildPile(Deck& pile, const Pile& record) {
   const std::size_t first = TakeFromStock(pile, record.CardsRecord.size());
   const RecordedOrder order = pile.LayoutBringsCardsToFront() ? RecordedOrder::LeaveToLayout : RecordedOrder::Restore;
   for (std::size_t k = 0; first + k < pile.CardsArray.size() && k < record.CardsRecord.size(); ++k)
-    if (Card* card = CardObject(pile.CardsArray[first + k])) record.CardsRecord[k].Restore(*card, _placement, order);
+    if (Card* card = pile.CardsArray[first + k].Get()) record.CardsRecord[k].Restore(*card, _placement, order);
   pile.UpdateCardsPosition(false);
 }
 
@@ -306,7 +303,7 @@ void UndoPerformerOf<Data>::AddUndoState(const std::vector<Platform::Ref<Deck>>&
     record.CardsRecord.clear();
     record.CardsRecord.reserve(pile->CardsArray.size());
     for (const Platform::Ref<Card>& held : pile->CardsArray)
-      if (const Card* card = CardObject(held))
+      if (const Card* card = held.Get())
         record.CardsRecord.emplace_back().Capture(*card, pile->DeckNum, _placement);
   }
   state.DecksRecord.resize(piles);

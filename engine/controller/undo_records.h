@@ -11,16 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/controller/card.h"
 #include "engine/controller/card_position.h"
 #include "platform/core/json/json_fields.h"
-
-namespace Platform {
-class SceneObject;
-}  // namespace Platform
+#include "platform/core/scene_object.h"
 
 namespace Tessary::Controller {
-
-class Card;
 
 // The drawing order and the anchor offsets of the cards of one snapshot or
 // one rebuild. Cards share a parent and their anchors, so what costs a walk
@@ -38,13 +34,18 @@ class CardPlacement {
   // Local position minus anchored position, for this object's anchors and
   // pivot in `parent`.
   Platform::Vector2 AnchorOffsetOf(const Platform::SceneObject& object, const Platform::SceneObject* parent);
+  // Works the offset out for anchors other than the last ones.
+  void RememberOffset(const Platform::SceneObject& object, const Platform::SceneObject* parent);
 
   const Platform::SceneObject* _orderParent = nullptr;
   int _lastIndex = -1;
   struct AnchorKey {
     const Platform::SceneObject* parent = nullptr;
     Platform::Vector2 anchorMin, anchorMax, pivot;
-    bool operator==(const AnchorKey&) const = default;
+    bool SameAs(const AnchorKey& o) const {
+      return parent == o.parent && anchorMin.SameBits(o.anchorMin) && anchorMax.SameBits(o.anchorMax) &&
+             pivot.SameBits(o.pivot);
+    }
   };
   AnchorKey _anchors;
   Platform::Vector2 _offset;
@@ -125,5 +126,44 @@ struct UndoDataOf {
 using DeckRecord = DeckRecordOf<CardRecord>;
 using UndoStates = UndoStatesOf<DeckRecord>;
 using UndoData = UndoDataOf<UndoStates>;
+
+// ---- inline: a snapshot reads every card of the table at each step ---------
+
+inline void CardPlacement::Read(const Platform::SceneObject& object, std::int32_t& siblingIndex,
+                                CardPosition& position) {
+  const Platform::SceneObject* parent = object.parent();
+  // The cards of a pile usually follow one another in the drawing order.
+  const int next = _lastIndex + 1;
+  if (parent != nullptr && parent == _orderParent && next < parent->childCount() && &parent->GetChild(next) == &object)
+    _lastIndex = next;
+  else
+    _lastIndex = object.GetSiblingIndex();
+  _orderParent = parent;
+  siblingIndex = _lastIndex;
+
+  const Platform::RectTransform& transform = object.transform();
+  position = CardPosition(
+      Platform::Vector3(transform.anchoredPosition() + AnchorOffsetOf(object, parent), transform.localZ()));
+}
+
+inline Platform::Vector2 CardPlacement::AnchorOffsetOf(const Platform::SceneObject& object,
+                                                       const Platform::SceneObject* parent) {
+  const Platform::RectTransform& transform = object.transform();
+  const AnchorKey key{parent, transform.anchorMin(), transform.anchorMax(), transform.pivot()};
+  if (!_hasOffset || !key.SameAs(_anchors)) RememberOffset(object, parent);
+  return _offset;
+}
+
+inline void CardRecord::Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement) {
+  CardType = card.CardType;
+  CardNumber = card.CardNumber;
+  Number = card.Number;
+  CardStatus = card.CardStatus;
+  CardColor = card.CardColor;
+  IsDraggable = card.IsDraggable;
+  IndexZ = card.IndexZ;
+  DeckNum = deckNum;
+  placement.Read(card.sceneObject(), SiblingIndex, Pos);
+}
 
 }  // namespace Tessary::Controller

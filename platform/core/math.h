@@ -4,7 +4,9 @@
 // World space is in screen pixels with the origin at the bottom left and y up;
 // screen rectangles (hit tests, dumps) use the top left and y down.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform {
 
@@ -23,6 +25,12 @@ struct Vector2 {
   constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
   constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
   constexpr bool operator==(const Vector2&) const = default;
+  // The same bits: one integer comparison instead of two float ones, for
+  // layout code that checks many cards' anchors against a sibling's (a
+  // difference only of the zero's sign just takes the slower path).
+  constexpr bool SameBits(Vector2 o) const {
+    return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(o);
+  }
 
   constexpr float SqrMagnitude() const { return x * x + y * y; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }

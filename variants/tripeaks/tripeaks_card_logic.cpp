@@ -152,8 +152,10 @@ void TripeaksCardLogic::PlayOntoWaste(TripeaksCard& card, Deck& from, Deck& wast
   WriteUndoState(false);
   from.RemoveCard(card);
   waste.PushCard(card, true, 1);
-  waste.UpdateCardsPosition(false);
+  // The waste last, so its cards stay in front: the dragged card's drop lays
+  // its new pile out again and then finds them there already.
   from.UpdateCardsPosition(false);
+  waste.UpdateCardsPosition(false);
   // Paid before the step's bookkeeping: that may end the match for lack of
   // moves, and the total it reports must include this card.
   PayForPlay(slotId);

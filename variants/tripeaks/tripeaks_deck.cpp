@@ -1,5 +1,8 @@
 #include "variants/tripeaks/tripeaks_deck.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/controller/table_card_faces.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
@@ -30,8 +33,8 @@ class CardPlacer {
 
   void Place(Card& card, Platform::Vector3 world) const {
     Platform::RectTransform& transform = card.transform();
-    if (card.sceneObject().parent() != _parent || transform.anchorMin() != _anchorMin ||
-        transform.anchorMax() != _anchorMax || transform.pivot() != _pivot) {
+    if (card.sceneObject().parent() != _parent || !transform.anchorMin().SameBits(_anchorMin) ||
+        !transform.anchorMax().SameBits(_anchorMax) || !transform.pivot().SameBits(_pivot)) {
       card.SetPosition(world);
       return;
     }
@@ -41,8 +44,12 @@ class CardPlacer {
       _lastWorld = world;
       _lastLocal = _toParent.TransformPoint(world);
     }
-    transform.SetAnchoredPosition(_lastLocal.xy() - _offset);
-    transform.SetLocalZ(_lastLocal.z);
+    // Most cards lie where they lay: left alone, their cached world
+    // matrices stay valid.
+    const Platform::Vector2 anchored = _lastLocal.xy() - _offset;
+    if (!transform.anchoredPosition().SameBits(anchored)) transform.SetAnchoredPosition(anchored);
+    if (std::bit_cast<std::uint32_t>(transform.localZ()) != std::bit_cast<std::uint32_t>(_lastLocal.z))
+      transform.SetLocalZ(_lastLocal.z);
   }
 
  private:
@@ -57,7 +64,7 @@ class CardPlacer {
 // first; nothing moves when they are already the last children of their
 // parent in pile order (a pile laid out twice in a row). `objects` is
 // scratch space, kept by the caller for its capacity.
-void BringToFront(const std::vector<Ref<Card>>& cards, std::vector<Platform::SceneObject*>& objects) {
+void BringToFront(std::span<Card* const> cards, std::vector<Platform::SceneObject*>& objects) {
   Platform::SceneObject* parent = cards.front()->sceneObject().parent();
   const int count = static_cast<int>(cards.size());
   bool inPlace = parent != nullptr && parent->childCount() >= count;
@@ -66,7 +73,7 @@ void BringToFront(const std::vector<Ref<Card>>& cards, std::vector<Platform::Sce
   if (inPlace) return;
   objects.clear();
   bool oneParent = parent != nullptr;
-  for (const Ref<Card>& card : cards) {
+  for (Card* card : cards) {
     Platform::SceneObject& object = card->sceneObject();
     oneParent = oneParent && object.parent() == parent;
     objects.push_back(&object);
@@ -90,16 +97,23 @@ bool IsTripeaksNeighbour(int top, int card) {
 TripeaksCardLogic* TripeaksDeck::Logic() const { return dynamic_cast<TripeaksCardLogic*>(CardLogicComponent.Get()); }
 
 
+std::span<Card* const> TripeaksDeck::ResolveCards() {
+  _cards.clear();
+  for (const Ref<Card>& card : CardsArray) _cards.push_back(card.Get());
+  return _cards;
+}
+
 void TripeaksDeck::UpdateCardsPosition(bool) {
   if (!HasCards()) return;
   const CardLogic* logic = CardLogicComponent.Get();
+  const std::span<Card* const> cards = ResolveCards();
   const int count = CardsCount();
-  BringToFront(CardsArray, _drawingOrder);
+  BringToFront(cards, _drawingOrder);
   if (Type == DeckType::DECK_TYPE_TRIPEAKS) {
     const TripeaksCardLogic* rules = Logic();
     const float scale = rules != nullptr ? rules->LayoutPositionScale() : 1.0f;
-    for (const Ref<Card>& card : CardsArray) {
-      if (TripeaksCard* slotted = AsTripeaksCard(card.Get()))
+    for (Card* card : cards) {
+      if (TripeaksCard* slotted = AsTripeaksCard(card))
         slotted->transform().SetAnchoredPosition(Platform::Vector2(slotted->Info->AnchoredPos.X,
                                                                    slotted->Info->AnchoredPos.Y) * scale);
     }
@@ -109,10 +123,10 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
     const float gap = waste || logic == nullptr
                           ? 0.0f
                           : logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
-    const CardPlacer placer(*CardsArray.front());
+    const CardPlacer placer(*cards.front());
     const ICardShirtManager& faces = CardShirt::Get();
     for (int k = 0; k < count; ++k) {
-      Card& card = *CardsArray[static_cast<std::size_t>(k)];
+      Card& card = *cards[static_cast<std::size_t>(k)];
       // Waste cards lie on one another; stock cards fan out to the right
       // of the top card, which sits on the pile.
       placer.Place(card, pile + Platform::Vector3(gap * static_cast<float>(count - 1 - k), 0.0f, 0.0f));
@@ -120,17 +134,19 @@ void TripeaksDeck::UpdateCardsPosition(bool) {
       card.UpdateCardImg(faces);
     }
   }
-  UpdateDraggableStatus();
-  UpdateCardsActiveStatus();
+  MarkDraggable(cards);
+  ShowCards(cards);
 }
 
-void TripeaksDeck::UpdateCardsActiveStatus() {
+void TripeaksDeck::UpdateCardsActiveStatus() { ShowCards(ResolveCards()); }
+
+void TripeaksDeck::ShowCards(std::span<Card* const> cards) {
   if (Type != DeckType::DECK_TYPE_WASTE) {
-    for (const Ref<Card>& each : CardsArray) each->sceneObject().SetActive(true);
+    for (Card* each : cards) each->sceneObject().SetActive(true);
     return;
   }
-  const int count = CardsCount();
-  for (int k = 0; k < count; ++k) CardsArray[static_cast<std::size_t>(k)]->sceneObject().SetActive(k >= count - 2);
+  const int count = static_cast<int>(cards.size());
+  for (int k = 0; k < count; ++k) cards[static_cast<std::size_t>(k)]->sceneObject().SetActive(k >= count - 2);
 }
 
 void TripeaksDeck::SetPositionFromCard(Card& card, float x, float y) {
@@ -155,15 +171,17 @@ void TripeaksDeck::RestoreInitialState() {
   CardsArray.clear();
 }
 
-void TripeaksDeck::UpdateDraggableStatus() {
+void TripeaksDeck::UpdateDraggableStatus() { MarkDraggable(ResolveCards()); }
+
+void TripeaksDeck::MarkDraggable(std::span<Card* const> cards) {
   if (Type != DeckType::DECK_TYPE_TRIPEAKS) {
-    for (const Ref<Card>& each : CardsArray) each->IsDraggable = false;
+    for (Card* each : cards) each->IsDraggable = false;
     return;
   }
   const TripeaksCardLogic* logic = Logic();
   const ICardShirtManager& faces = CardShirt::Get();
-  for (const Ref<Card>& each : CardsArray) {
-    TripeaksCard* card = AsTripeaksCard(each.Get());
+  for (Card* each : cards) {
+    TripeaksCard* card = AsTripeaksCard(each);
     if (card == nullptr) continue;
     const bool blocked = card->OverlapsByAny() &&
                          (logic == nullptr || !TripeaksCardExtensions::OverlapsAlreadyInWaste(*card, logic->IdsInWaste));

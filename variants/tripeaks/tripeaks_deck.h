@@ -4,6 +4,7 @@
 // gone to the waste), the waste (one stack, face up, only it accepts a card)
 // and the stock (face down, fanned to the right under its top card).
 
+#include <span>
 #include <vector>
 
 #include "engine/controller/deck.h"
@@ -34,9 +35,17 @@ class TripeaksDeck final : public Deck {
 
  private:
   TripeaksCardLogic* Logic() const;
+  // The cards as objects, looked up once for all the passes of a lay-out
+  // (a reference costs a registry look-up each time it is followed).
+  std::span<Card* const> ResolveCards();
+  // UpdateDraggableStatus and UpdateCardsActiveStatus over resolved cards.
+  void MarkDraggable(std::span<Card* const> cards);
+  void ShowCards(std::span<Card* const> cards);
 
   // Scratch of UpdateCardsPosition's change of drawing order, kept for its capacity.
   std::vector<Platform::SceneObject*> _drawingOrder;
+  // ResolveCards' list, kept for its capacity.
+  std::vector<Card*> _cards;
 };
 
 // Whether a card of rank `card` may go onto a waste whose top card has rank `top`.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/controller/undo_records.h"
+#include "variants/tripeaks/tripeaks_card.h"
 
 namespace Tessary::Controller {
 
@@ -14,7 +15,12 @@ struct TripeaksCardRecord : CardRecord {
 
   FENNIC_JSON_FIELDS_WITH_BASE(CardRecord, InfoId)
 
-  void Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement);
+  // Inline: a snapshot captures every card of the table at each step.
+  void Capture(const Card& card, std::int32_t deckNum, CardPlacement& placement) {
+    CardRecord::Capture(card, deckNum, placement);
+    const TripeaksCard* slotted = AsTripeaksCard(&card);
+    InfoId = slotted != nullptr ? slotted->Info->Id : 0;
+  }
 };
 
 using TripeaksDeckRecord = DeckRecordOf<TripeaksCardRecord>;
