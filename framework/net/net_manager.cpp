@@ -18,6 +18,9 @@ void NetManager::StopUpdates() { RoutineUtils::LoopUpdate().Remove(Callback<>::B
 
 void NetManager::Init() {
   _proxyManager.Init();
+  // A client from an earlier Init ends its connection first, so the state
+  // it leaves behind says Disconnect.
+  if (tcpSocket) tcpSocket->CloseSocket();
   tcpSocket = std::make_unique<TCPClient>();
   tcpSocket->OnConnectEvent = [this] {
     NetState::SetSocketState(SocketState::Connected);

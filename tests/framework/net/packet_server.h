@@ -6,6 +6,7 @@
 // an order the test chose.
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -91,7 +92,8 @@ class TcpPacketServer {
         if (echo) Push(std::string_view(chunk, static_cast<std::size_t>(got)));
         continue;
       }
-      if (got == 0) _clientEnded = true;
+      // A hang-up with bytes still unread arrives as a reset, not an end.
+      if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) _clientEnded = true;
       return;
     }
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,17 @@ namespace Platform {
 namespace {
 
 namespace M = NativeMessages;
+
+// xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex: a version 4 UUID.
+bool IsUuidV4(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash != (id[i] == '-')) return false;
+    if (!dash && std::string_view("0123456789abcdef").find(id[i]) == std::string_view::npos) return false;
+  }
+  return id[14] == '4' && std::string_view("89ab").find(id[19]) != std::string_view::npos;
+}
 
 struct Message {
   std::string method;
@@ -74,7 +84,7 @@ TEST_F(DesktopNativeBridgeTest, NotificationsAreGrantedAndTheAnswerIsKept) {
 
 TEST_F(DesktopNativeBridgeTest, TheAdvertisingIdIsRandomPerInstallAndKept) {
   const std::string id = bridge->CallString(M::GetGAID);
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << id;
+  EXPECT_TRUE(IsUuidV4(id)) << id;
   EXPECT_EQ(bridge->CallString(M::GetGAID), id);
   PlayerPrefs::Close();  // the next run of the same install
   EXPECT_EQ(bridge->CallString(M::GetGAID), id);
