@@ -132,6 +132,28 @@ TEST_F(TcpClientTest, APeerThatHangsUpClosesTheClientOnce) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(TcpClientTest, WhatThePeerCouldNeverReadOrTakeIsNotSent) {
+  ConnectToServer();
+  Platform::ScopedLogCapture log;
+  const std::string empty = Platform::Json::Write(PacketBase{0, 1, ""});
+  // One byte more than the peer's buffer holds with its length prefix.
+  client.SendMsg(1, std::string(NetEncode::LENGTH - NetEncode::Length_HEAD - empty.size() + 1, 'x'));
+  EXPECT_TRUE(log.Contains("larger than the peer can read")) << log.Joined();
+  // A peer that reads nothing: the queue fills, then packets are dropped.
+  const std::string large(NetEncode::LENGTH / 2, 'y');
+  const std::size_t frameSize = NetEncode::TCPEncode(PacketBase{0, 2, large}).size();
+  std::size_t accepted = 0;
+  for (; accepted < 64; ++accepted) {
+    client.SendMsg(2, large);
+    if (log.Contains("is full")) break;
+  }
+  EXPECT_TRUE(log.Contains("is full; packet 2 dropped")) << log.Joined();
+  EXPECT_TRUE(client.IsConnected());
+  // Once the peer reads again, exactly the packets queued arrive, whole.
+  ASSERT_TRUE(Until([&] { return server.Received().size() >= accepted * frameSize; }));
+  EXPECT_EQ(server.Received().size(), accepted * frameSize);
+}
+
 TEST_F(TcpClientTest, ARefusedConnectEndsTheAttempt) {
   int freePort = 0;
   {
