@@ -107,6 +107,16 @@ TEST_F(NetManagerTest, ConnectsToTheSettingsAddressAndDispensesOnTheFrame) {
   EXPECT_EQ(NetState::socketState, SocketState::Disconnect);
 }
 
+TEST_F(NetManagerTest, ASecondInitEndsTheEarlierConnection) {
+  manager.Init();
+  manager.StartConnect();
+  ASSERT_TRUE(Until([&] { return manager.IsConnect() && server.HasClient(); }));
+  manager.Init();
+  EXPECT_FALSE(manager.IsConnect());
+  EXPECT_EQ(NetState::socketState, SocketState::Disconnect);
+  ASSERT_TRUE(PollUntil([&] { return server.ClientEnded(); }, [&] { server.Step(); }));
+}
+
 TEST_F(NetManagerTest, NothingHappensBeforeInitOrWithoutAConnection) {
   Platform::ScopedLogCapture log;
   manager.StartConnect();
