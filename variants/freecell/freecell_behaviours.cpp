@@ -1,6 +1,6 @@
 #include "variants/freecell/freecell_behaviours.h"
 
-#include "engine/controller/table_behaviours.h"
+#include "engine/controller/match/table_behaviours.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/freecell/freecell_card.h"
 #include "variants/freecell/freecell_card_logic.h"

@@ -1,7 +1,7 @@
 #include "variants/freecell/freecell_card.h"
 
-#include "engine/controller/card_logic.h"
-#include "engine/controller/table_hints.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/table_hints.h"
 
 namespace Tessary::Controller {
 

@@ -3,7 +3,7 @@
 // first destination through the hint search (or plays the error sound);
 // FreeCell cards do not shake.
 
-#include "engine/controller/card.h"
+#include "engine/controller/cards/card.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {

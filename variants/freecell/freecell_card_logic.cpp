@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/table_hall.h"
-#include "engine/controller/table_layout_fields.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/cards/table_hall.h"
+#include "engine/controller/cards/table_layout_fields.h"
+#include "engine/controller/match/game_manager.h"
 #include "engine/model/public.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -36,10 +36,17 @@ void FreecellCardLogic::ReadLayoutFields(const Platform::LayoutFields& fields) {
   FreecellDeckArray = ReadComponentList<Deck>(fields, "freecells");
   for (const Ref<Deck>& cell : FreecellDeckArray) cell->CardLogicComponent = this;
   switch (fields.Int("freecellAmount", static_cast<int>(AmountType::FourFreeCell))) {
-    case 1: CurrentFreecellAmountType = AmountType::OneFreeCell; break;
-    case 2: CurrentFreecellAmountType = AmountType::TwoFreeCell; break;
-    case 4: CurrentFreecellAmountType = AmountType::FourFreeCell; break;
-    default: fields.Fail("freecellAmount", "a table plays with 1, 2 or 4 free cells");
+    case 1:
+      CurrentFreecellAmountType = AmountType::OneFreeCell;
+      break;
+    case 2:
+      CurrentFreecellAmountType = AmountType::TwoFreeCell;
+      break;
+    case 4:
+      CurrentFreecellAmountType = AmountType::FourFreeCell;
+      break;
+    default:
+      fields.Fail("freecellAmount", "a table plays with 1, 2 or 4 free cells");
   }
   const std::string difficulty = fields.String("difficulty", "random");
   if (difficulty == "random") {
@@ -78,7 +85,8 @@ void FreecellCardLogic::InitFreecellToggles() {
   ShowAmountToggles(CurrentFreecellAmountType);
   if (Platform::Toggle* random = _randomToggle.Get())
     random->SetIsOnWithoutNotify(CurrentDifficultyType == DifficultyType::Random);
-  if (Platform::Toggle* easy = _easyToggle.Get()) easy->SetIsOnWithoutNotify(CurrentDifficultyType == DifficultyType::Easy);
+  if (Platform::Toggle* easy = _easyToggle.Get())
+    easy->SetIsOnWithoutNotify(CurrentDifficultyType == DifficultyType::Easy);
   SetAmountTogglesInteractable(CurrentDifficultyType == DifficultyType::Random);
 }
 
@@ -89,11 +97,14 @@ void FreecellCardLogic::SubscribeEvents() {
     if (Platform::Toggle* each = toggle.Get())
       _listeners.emplace_back(toggle, each->onValueChanged().AddListener([this, action](bool) { action(*this); }));
   };
-  listen(_oneFreecellToggle, [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::OneFreeCell); });
-  listen(_twoFreecellToggle, [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::TwoFreeCell); });
+  listen(_oneFreecellToggle,
+         [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::OneFreeCell); });
+  listen(_twoFreecellToggle,
+         [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::TwoFreeCell); });
   listen(_fourFreecellToggle,
          [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::FourFreeCell); });
-  listen(_randomToggle, [](FreecellCardLogic& self) { self.ChangeFreecellDifficultyTypeByToggle(DifficultyType::Random); });
+  listen(_randomToggle,
+         [](FreecellCardLogic& self) { self.ChangeFreecellDifficultyTypeByToggle(DifficultyType::Random); });
   listen(_easyToggle, [](FreecellCardLogic& self) { self.ChangeFreecellDifficultyTypeByToggle(DifficultyType::Easy); });
 }
 
@@ -239,10 +250,9 @@ Platform::Routine FreecellCardLogic::OnDragEnd(Ref<Card> card) {
     if (type != DeckType::DECK_TYPE_BOTTOM && type != DeckType::DECK_TYPE_ACE && type != DeckType::DECK_TYPE_FREECELL)
       continue;
     if (!pile.OverlapWithCard(*dragged)) continue;
-    const bool fits = (type != DeckType::DECK_TYPE_BOTTOM ||
-                       from->CardsAmountFromCard(*dragged) <= GetSuperMovesAmount(pile)) &&
-                      pile.AcceptCard(*dragged) &&
-                      (type != DeckType::DECK_TYPE_FREECELL || from->GetTopCard() == dragged);
+    const bool fits =
+        (type != DeckType::DECK_TYPE_BOTTOM || from->CardsAmountFromCard(*dragged) <= GetSuperMovesAmount(pile)) &&
+        pile.AcceptCard(*dragged) && (type != DeckType::DECK_TYPE_FREECELL || from->GetTopCard() == dragged);
     if (!fits) {
       refused = true;
       continue;
@@ -263,7 +273,7 @@ void FreecellCardLogic::MoveOnDrop(Card& card, Deck& target) {
   target.UpdateDraggableStatus();
   ActionAfterEachStep();
   if (target.Type == DeckType::DECK_TYPE_ACE) {
-    if (GameManager* manager = GameManagerComponent.Get()) manager->AddScoreValue(Public::SCORE_MOVE_TO_ACE);
+    if (ITableMatch* manager = GameManagerComponent.Get()) manager->AddScoreValue(Public::SCORE_MOVE_TO_ACE);
     AudioCtrl->PlayMoveToAceLogic();
     return;
   }

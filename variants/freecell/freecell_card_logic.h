@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/controller/card_logic.h"
+#include "engine/controller/cards/card_logic.h"
 #include "platform/core/object.h"
 #include "platform/ui/layout_fields.h"
 #include "platform/ui/toggle.h"

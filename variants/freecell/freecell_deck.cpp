@@ -1,8 +1,8 @@
 #include "variants/freecell/freecell_deck.h"
 
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/world_placer.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/world_placer.h"
 
 namespace Tessary::Controller {
 
@@ -54,8 +54,10 @@ bool FreecellDeck::Accepts(DeckType type, const Card* top, const Card& card, boo
       if (!single) return false;
       if (top == nullptr) return card.Number == 1;
       return top->CardType == card.CardType && top->Number + 1 == card.Number;
-    case DeckType::DECK_TYPE_FREECELL: return top == nullptr;
-    default: return false;
+    case DeckType::DECK_TYPE_FREECELL:
+      return top == nullptr;
+    default:
+      return false;
   }
 }
 
@@ -79,7 +81,8 @@ void FreecellDeck::UpdateDraggableStatus() {
     case DeckType::DECK_TYPE_ACE:
       for (const Platform::Ref<Card>& card : CardsArray) card->IsDraggable = false;
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -4,7 +4,7 @@
 // cascade by the open gap. A column's movable run is its top card and,
 // going down, every card one rank higher and of the other colour.
 
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/deck.h"
 
 namespace Tessary::Controller {
 

@@ -3,7 +3,7 @@
 // rules take their settings toggles from the current settings when the
 // table starts.
 
-#include "engine/controller/game_manager.h"
+#include "engine/controller/match/game_manager.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {

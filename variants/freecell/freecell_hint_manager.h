@@ -7,7 +7,7 @@
 // merely shifts between two equal-rank cards of the same colour. An
 // auto-complete pass searches only those.
 
-#include "engine/controller/hint_manager.h"
+#include "engine/controller/hints/hint_manager.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/controller/deck.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "variants/freecell/freecell_behaviours.h"
 #include "variants/freecell/freecell_card_logic.h"
+#include "variants/freecell/freecell_deck.h"
 #include "variants/freecell/freecell_game_manager.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
@@ -50,7 +51,7 @@ class FreecellRunnerVariant final : public TableVariant {
     if (settings.cells) logic->SetFreecellAmountImmediately(static_cast<FreecellAmountType>(*settings.cells));
     if (!settings.difficulty.empty())
       logic->SetFreecellDifficultyImmediately(settings.difficulty == "easy" ? FreecellDifficultyType::Easy
-                                                                             : FreecellDifficultyType::Random);
+                                                                            : FreecellDifficultyType::Random);
     if (logic->CurrentDifficultyType == FreecellDifficultyType::Easy)
       logic->SetFreecellAmountImmediately(FreecellAmountType::FourFreeCell);
     logic->InitAllDeckArray();
@@ -80,18 +81,53 @@ class FreecellRunnerVariant final : public TableVariant {
         table.manager->StartingTimeCount(), Controller::TableHall::Config().ScoreAmountPerSecondsLeft(), undos);
   }
 
-  // The first move that makes progress; FreeCell has no stock to fall back
-  // on, so without one the bot parks a card as a person would.
+  // A foundation move when there is one, else the first move that puts a
+  // card or a whole movable run where it continues a run, from a free cell
+  // or off a card it did not continue, else parking a column's top card in
+  // a free cell or an empty column when the card under it can go up next.
+  // Foundations only fill, and the other moves each leave more cards in
+  // sequence (or fewer in the cells), so the bot never cycles; when none is
+  // left it stops.
   std::optional<BotMove> NextBotMove(const TableParts& table) const override {
     if (table.hints == nullptr) return std::nullopt;
-    const std::vector<Model::HintElement>& moves =
-        !table.hints->AutoCompleteHints.empty() ? table.hints->AutoCompleteHints : table.hints->Hints;
-    if (moves.empty()) return std::nullopt;
-    const Model::HintElement& hint = moves.front();
-    Controller::Card* card = hint.HintCard.Get();
-    Controller::Deck* destination = hint.DestinationDeck.Get();
-    if (card == nullptr || destination == nullptr) return std::nullopt;
-    return BotMove{card, destination, hint.ToPosition};
+    const Model::HintElement* chosen = nullptr;
+    for (const Model::HintElement& hint : table.hints->AutoCompleteHints) {
+      const Controller::Card* card = hint.HintCard.Get();
+      const Controller::Deck* destination = hint.DestinationDeck.Get();
+      if (card == nullptr || destination == nullptr) continue;
+      if (destination->Type == Model::Enum::DeckType::DECK_TYPE_ACE) {
+        chosen = &hint;
+        break;
+      }
+      if (chosen == nullptr && LeavesARunBase(*card)) chosen = &hint;
+    }
+    if (chosen == nullptr) chosen = ParkingThatFreesAFoundationCard(table);
+    if (chosen == nullptr) return std::nullopt;
+    return BotMove{chosen->HintCard.Get(), chosen->DestinationDeck.Get(), chosen->ToPosition};
+  }
+
+ private:
+  static const Model::HintElement* ParkingThatFreesAFoundationCard(const TableParts& table) {
+    for (const Model::HintElement& hint : table.hints->Hints) {
+      const Controller::Card* card = hint.HintCard.Get();
+      const Controller::Deck* destination = hint.DestinationDeck.Get();
+      const Controller::Deck* from = card != nullptr ? card->GetDeck() : nullptr;
+      if (from == nullptr || destination == nullptr || destination->HasCards()) continue;
+      if (from->Type != Model::Enum::DeckType::DECK_TYPE_BOTTOM || from->GetTopCard() != card) continue;
+      const Controller::Card* below = from->GetPreviousFromCard(*card);
+      if (below == nullptr) continue;
+      for (const Platform::Ref<Controller::Deck>& foundation : table.logic->AceDeckArray)
+        if (Controller::FreecellDeck::Accepts(foundation->Type, foundation->GetTopCard(), *below, true)) return &hint;
+    }
+    return nullptr;
+  }
+
+  static bool LeavesARunBase(const Controller::Card& card) {
+    const Controller::Deck* from = card.GetDeck();
+    if (from == nullptr) return false;
+    if (from->Type == Model::Enum::DeckType::DECK_TYPE_FREECELL) return true;
+    const Controller::Card* below = from->GetPreviousFromCard(card);
+    return below == nullptr || !Controller::ExtendsRun(*below, card);
   }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The FreeCell save record: the shared record and the settings of the game.
 
-#include "engine/controller/undo_records.h"
 #include <string_view>
+#include "engine/controller/undo/undo_records.h"
 
 #include "platform/core/json/json_fields.h"
 #include "platform/core/result.h"

@@ -1,7 +1,7 @@
 #include "variants/freecell/freecell_undo_performer.h"
 
-#include "engine/controller/card_logic.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/deck.h"
 #include "platform/core/log.h"
 #include "platform/core/player_prefs.h"
 #include "variants/freecell/freecell_card_logic.h"
@@ -42,10 +42,11 @@ Platform::Status FreecellUndoPerformer::LoadGame() {
   const auto amount = logic->CurrentFreecellAmountType;
   const auto difficulty = logic->CurrentDifficultyType;
   if (Platform::PlayerPrefs::HasKey(Key)) {
-    const Platform::Result<FreecellSavedSettings> stored = ReadFreecellSavedSettings(Platform::PlayerPrefs::GetString(Key));
+    const Platform::Result<FreecellSavedSettings> stored =
+        ReadFreecellSavedSettings(Platform::PlayerPrefs::GetString(Key));
     if (!stored) {
-      Platform::Log::Error("FreecellUndoPerformer", "the saved game under \"", Key, "\" is refused: ",
-                           stored.status().message());
+      Platform::Log::Error("FreecellUndoPerformer", "the saved game under \"", Key,
+                           "\" is refused: ", stored.status().message());
       return stored.status();
     }
     logic->SetFreecellAmountImmediately(stored.value().AmountType);

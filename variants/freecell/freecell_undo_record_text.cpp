@@ -1,5 +1,5 @@
 // The text form of the FreeCell save record.
-#include "engine/controller/undo_record_text.h"
+#include "engine/controller/undo/undo_record_text.h"
 #include "variants/freecell/freecell_undo_data.h"
 
 TESSARY_UNDO_RECORD_TEXT(Tessary::Controller::FreecellUndoData)
@@ -15,11 +15,11 @@ Platform::Result<FreecellSavedSettings> ReadFreecellSavedSettings(std::string_vi
   const FreecellDifficultyType difficulty = read.value().Difficulty;
   if (amount != FreecellAmountType::OneFreeCell && amount != FreecellAmountType::TwoFreeCell &&
       amount != FreecellAmountType::FourFreeCell)
-    return Platform::Result<FreecellSavedSettings>::Fail("the record plays with " + std::to_string(static_cast<int>(amount)) +
-                                  " free cells");
+    return Platform::Result<FreecellSavedSettings>::Fail("the record plays with " +
+                                                         std::to_string(static_cast<int>(amount)) + " free cells");
   if (difficulty != FreecellDifficultyType::Random && difficulty != FreecellDifficultyType::Easy)
-    return Platform::Result<FreecellSavedSettings>::Fail("the record's difficulty " + std::to_string(static_cast<int>(difficulty)) +
-                                  " is unknown");
+    return Platform::Result<FreecellSavedSettings>::Fail("the record's difficulty " +
+                                                         std::to_string(static_cast<int>(difficulty)) + " is unknown");
   return read;
 }
 
