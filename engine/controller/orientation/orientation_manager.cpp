@@ -48,6 +48,7 @@ void OrientationManager::ReadLayoutFields(const Platform::LayoutFields& fields) 
   _landscapeLayerScale = fields.Float("landscapeLayerScale", _landscapeLayerScale);
   _changeOrientationTime = fields.Float("changeOrientationTime", _changeOrientationTime);
   _standaloneDefaultWidth = fields.Int("standaloneDefaultWidth", _standaloneDefaultWidth);
+  if (fields.Has("cardSize")) _authoredCardSize = fields.Vector("cardSize");
   _standaloneDefaultHeight = fields.Int("standaloneDefaultHeight", _standaloneDefaultHeight);
 }
 
@@ -75,6 +76,7 @@ void OrientationManager::InternalOrientationApply(OrientationScreen requested, D
 }
 
 Platform::Vector2 OrientationManager::TableCardSize() const {
+  if (_authoredCardSize) return *_authoredCardSize;
   if (TableHall::Config().NoviceGuide()) return kCardSize;
   if (TableHall::Config().IsOstrelTripeaks()) return kTripeaksCardSize;
   return kCardSize;

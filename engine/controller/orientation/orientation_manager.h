@@ -73,7 +73,9 @@ class OrientationManager : public Platform::Behaviour, public IOrientationManage
   // "handOrientation" ("RIGHT"/"LEFT"), and the carried settings
   // "portraitBottomBarItemWidth", "landscapeBottomBarItemWidth",
   // "portraitLayerScale", "landscapeLayerScale", "changeOrientationTime",
-  // "standaloneDefaultWidth", "standaloneDefaultHeight".
+  // "standaloneDefaultWidth", "standaloneDefaultHeight", "cardSize" (the
+  // cards' size on a table whose piles are laid out for other cards than
+  // the match tables').
   void ReadLayoutFields(const Platform::LayoutFields& fields);
 
   void Start() override;
@@ -83,6 +85,7 @@ class OrientationManager : public Platform::Behaviour, public IOrientationManage
   Platform::Vector2 TableCardSize() const;
 
   Platform::Ref<DeckSizeManager> _deckSizeManager;
+  std::optional<Platform::Vector2> _authoredCardSize;
   OrientationDataContainer _orientationContainer;
   ServiceLink<IHintManager> _hintManager;
   Platform::Ref<CardLogic> _cardLogic;
