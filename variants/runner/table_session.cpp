@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"

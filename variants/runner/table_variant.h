@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controller/auto_complete_manager.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/hint_manager.h"
-#include "engine/controller/undo_performer.h"
+#include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/hints/hint_manager.h"
+#include "engine/controller/undo/undo_performer.h"
 #include "platform/core/result.h"
 #include "platform/core/scene_object.h"
 

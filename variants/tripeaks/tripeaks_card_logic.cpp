@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/controller/deck_size_manager.h"
-#include "engine/controller/game_manager.h"
+#include "engine/controller/orientation/deck_size_manager.h"
+#include "engine/controller/match/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "tests/engine/table_fakes.h"
 #include "variants/klondike/klondike_card_logic.h"
 #include "variants/klondike/klondike_game_manager.h"
