@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/controller/orientation_manager.h"
+#include "engine/controller/orientation/orientation_manager.h"
 #include "platform/core/atomic_file.h"
 #include "variants/layouts/layouts_file.h"
 #include "variants/layouts/pyramid_layout_container.h"
