@@ -15,7 +15,16 @@ void TransportTool::SetCard(LayoutCard& card) {
     SetBorders({area.x, area.x + area.width}, {area.y, area.y + area.height});
   }
   Card = &card;
-  _offsetBetweenCardCenterAndMouse = PointerWorld() - card.Rect()->position();
+  // Measured from where the pointer took hold of the card, so the card stays
+  // under that point instead of trailing the pointer by the drag threshold.
+  Platform::Engine& engine = Platform::Engine::Current();
+  const Platform::PointerEventData* pointer = engine.eventSystem().Pointer(0);
+  Platform::Vector3 grabbed = PointerWorld();
+  if (pointer != nullptr && pointer->pressed) {
+    const Platform::Vector2 press = engine.scene().ScreenToWorld(pointer->pressPosition);
+    grabbed = {press.x, press.y, 0.0f};
+  }
+  _offsetBetweenCardCenterAndMouse = grabbed - card.Rect()->position();
 }
 
 void TransportTool::SetPosition(LayoutCard* card, Platform::Vector2 position) {
@@ -33,7 +42,9 @@ void TransportTool::SetCardAnchoredPos(LayoutCard& card, Platform::Vector2 posit
   card.UpdateInfo();
 }
 
-void TransportTool::Update() {
+void TransportTool::Update() { Follow(); }
+
+void TransportTool::Follow() {
   if (!Card || !Rect) return;
   const Platform::Vector3 target = PointerWorld() - _offsetBetweenCardCenterAndMouse;
   const float x = std::clamp(std::trunc(target.x), _bordersX.first, _bordersX.second);

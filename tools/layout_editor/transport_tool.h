@@ -32,9 +32,14 @@ class TransportTool final : public Platform::Behaviour {
     _bordersY = y;
   }
 
-  // Starts moving `card`, keeping the pointer where it took hold of it.
+  // Starts moving `card`, keeping it under the point where the pointer pressed it.
   void SetCard(LayoutCard& card);
-  void ResetCard() { Card.Reset(); }
+  // The card takes the pointer's last position (a release can come in the
+  // same frame as the last move), then is let go.
+  void ResetCard() {
+    Follow();
+    Card.Reset();
+  }
   // Puts the card at `position` (anchored, whole numbers) and stores it in its slot.
   void SetPosition(LayoutCard* card, Platform::Vector2 position);
   static void SetCardAnchoredPos(LayoutCard& card, Platform::Vector2 position);
@@ -42,6 +47,7 @@ class TransportTool final : public Platform::Behaviour {
   void Update() override;
 
  private:
+  void Follow();
   Platform::Vector3 PointerWorld() const;
 
   Range _bordersX{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};

@@ -175,11 +175,13 @@ TEST(LayoutCreator, AFirstDragOnlySelectsAndTheNextDragMovesTheCardInWholeUnits)
   EXPECT_EQ(card.CardInfo->AnchoredPos, CardPosition(Vector2Int{200, 0}));
   EXPECT_TRUE(card.IsSelected());
 
+  // The card follows the point it was pressed at: 20 down past the drag
+  // threshold, then 50 left and 30 up.
   editor.Drag(start, {-50.0f, -30.0f});
-  EXPECT_EQ(card.CardInfo->AnchoredPos, CardPosition(Vector2Int{150, 30}));
-  EXPECT_EQ(card.AnchoredPos(), Vector2(150.0f, 30.0f));
+  EXPECT_EQ(card.CardInfo->AnchoredPos, CardPosition(Vector2Int{150, 10}));
+  EXPECT_EQ(card.AnchoredPos(), Vector2(150.0f, 10.0f));
   EXPECT_EQ(editor.creator()._xInput->text(), "150");
-  EXPECT_EQ(editor.creator()._yInput->text(), "30");
+  EXPECT_EQ(editor.creator()._yInput->text(), "10");
   EXPECT_TRUE(card.IsSelected()) << "a drag leaves the moved card selected";
 
   // A tap on the selected card deselects it; a tap on the empty canvas too.
