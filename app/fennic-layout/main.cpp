@@ -3,8 +3,8 @@
 // layout's preview picture (--preview ID) and exits. Headless runs use the
 // virtual clock, so a script does the same thing on every run.
 // Exit status: 0; 1 when the file cannot be opened, the preview cannot be
-// written or a script command failed; 2 for a bad command line or a
-// malformed script.
+// written, a script command failed or the last save was refused; 2 for a
+// bad command line or a malformed script.
 
 #include <cstdio>
 #include <memory>
@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
   Tessary::Controller::LayoutEditorScreenOptions screen;
   screen.CardSize = edited.CardSize();
   screen.Capture = [&display] { return (*display)->CaptureLastFrame(); };
-  screen.Save = [&edited] { return edited.Save(); };
+  // A run whose last save failed does not end as a success.
+  Platform::Status lastSave = Platform::Status::Ok();
+  screen.Save = [&edited, &lastSave] { return lastSave = edited.Save(); };
   screen.Title = options.file;
   screen.LayoutIds = [&edited] {
     std::vector<int> ids;
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     if (runner && !runner->Failure().ok()) status = Fail(1, options.script + ":" + runner->Failure().message());
   }
 
+  if (!lastSave.ok()) status = Fail(1, "the layouts were not saved: " + lastSave.message());
   if (!options.screenshot.empty()) {
     if (auto saved = (*display)->SaveScreenshot(options.screenshot); !saved) status = Fail(1, saved.message());
   }

@@ -91,6 +91,22 @@ TEST(FennicLayout, AHeadlessPreviewOfAShippedLayoutShowsItsCardsInTheDataFolder)
   EXPECT_EQ(Program("fennic-layout", "--headless --preview 9 --data-dir " + folder.path().string() + " " + file).status, 1);
 }
 
+TEST(FennicLayout, ARefusedSaveEndsTheRunWithStatusOneAndLeavesTheFileAlone) {
+  TestSupport::TempFolder folder;
+  const std::string original = TestSupport::ReadFile(Shipped("layouts/TripeaksLayouts.json"));
+  const std::string file = folder.Write("TripeaksLayouts.json", original).string();
+  // A new layout has no slots, which no table deals.
+  const std::string script = folder.Write("save.script", "tap " + Point(LayoutEditorScreen::DesignPoint("New")) +
+                                                             "\ntap " + Point(LayoutEditorScreen::DesignPoint("Save")) +
+                                                             "\nframes 1\n")
+                                 .string();
+  const std::string log = (folder / "editor.log").string();
+  EXPECT_EQ(Program("fennic-layout", "--headless --script " + script + " " + file, log).status, 1);
+  EXPECT_NE(TestSupport::ReadFile(log).find("TripeaksLayouts layout 4: it has no slots"), std::string::npos)
+      << TestSupport::ReadFile(log);
+  EXPECT_EQ(TestSupport::ReadFile(file), original);
+}
+
 TEST(FennicLayout, AnEditScriptSavesALayoutThatTheTablePlays) {
   TestSupport::TempFolder content;
   std::filesystem::create_directories(content / "tables");
