@@ -122,7 +122,8 @@ void WriteSlot(const CardPositionInfo& slot, std::string& out) {
          ", \"position\": [" + Number(slot.AnchoredPos.X) + ", " + Number(slot.AnchoredPos.Y);
   if (slot.AnchoredPos.Z != 0.0f) out += ", " + Number(slot.AnchoredPos.Z);
   out += "]";
-  if (slot.OverlapsId) {
+  // An open slot's list is left out, as the shipped files leave it out: absent and [] read alike.
+  if (slot.OverlapsId && !slot.OverlapsId->empty()) {
     out += ", \"overlaps\": [";
     for (std::size_t i = 0; i < slot.OverlapsId->size(); ++i)
       out += (i > 0 ? ", " : "") + std::to_string((*slot.OverlapsId)[i]);

@@ -40,8 +40,9 @@ struct LayoutsFileEntry {
 
 // The text of a layouts file holding these layouts in this order, one slot a
 // line as the shipped files are laid out; positions in their shortest exact
-// decimal form ([x, y], or [x, y, z] when z is not 0). ParseLayoutsFile reads
-// it back to the same records.
+// decimal form ([x, y], or [x, y, z] when z is not 0), an empty overlap list
+// left out. ParseLayoutsFile reads it back to the same records, but for an
+// empty list, which reads back as none.
 std::string LayoutsFileText(const std::vector<LayoutsFileEntry>& entries);
 
 }  // namespace Tessary::Controller

@@ -70,8 +70,8 @@ TEST(LayoutsSaving, ASaveRebuildsTheOpenLayoutsListsFromThePositions) {
   EXPECT_EQ(editor.OverlapsOf(3), std::vector<int>{2}) << "not updated yet";
   Save(editor);
   const std::string text = TestSupport::ReadFile(editor.path());
-  EXPECT_NE(text.find(R"({ "id": 3, "layer": 2, "position": [80, 0], "overlaps": [] })"), std::string::npos) << text;
-  EXPECT_NE(text.find(R"({ "id": 2, "layer": 1, "position": [300, 0], "overlaps": [] })"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"({ "id": 3, "layer": 2, "position": [80, 0] })"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"({ "id": 2, "layer": 1, "position": [300, 0] })"), std::string::npos) << text;
 }
 
 TEST(LayoutsSaving, ALayoutTheTablesWouldRefuseWritesNothingAndNamesTheLayoutAndSlot) {
@@ -99,7 +99,7 @@ TEST(LayoutsSaving, ALayoutTheTablesWouldRefuseWritesNothingAndNamesTheLayoutAnd
   TripeaksLayoutContainer table;
   ASSERT_TRUE(table.LoadFile(editor.path()));
   ASSERT_NE(table.LoadLayout(2), nullptr);
-  EXPECT_EQ(*table.LoadLayout(2)->GetInfoById(15)->OverlapsId, std::vector<int>{});
+  EXPECT_EQ(table.LoadLayout(2)->GetInfoById(15)->OverlapsId, nullptr);
   EXPECT_EQ(*table.LoadLayout(2)->GetInfoById(14)->OverlapsId, std::vector<int>{15});
 }
 

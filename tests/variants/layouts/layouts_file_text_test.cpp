@@ -43,7 +43,7 @@ TEST(LayoutsFileText, TheShippedTriPeaksLayoutsReadBackToTheSameRecords) {
   }
 }
 
-TEST(LayoutsFileText, WritesOneSlotALineWithPreviewsDepthsAndEmptyLists) {
+TEST(LayoutsFileText, WritesOneSlotALineWithPreviewsAndDepthsAndLeavesEmptyListsOut) {
   LayoutData layout;
   layout.LayoutId = 4;
   layout.IsDefault = true;
@@ -66,7 +66,7 @@ TEST(LayoutsFileText, WritesOneSlotALineWithPreviewsDepthsAndEmptyLists) {
             "      \"slots\": [\n"
             "        { \"id\": 2, \"layer\": 1, \"position\": [12.5, -40, 3], \"overlaps\": [1] },\n"
             "        { \"id\": 1, \"layer\": 0, \"position\": [0.1, 7] },\n"
-            "        { \"id\": 3, \"layer\": 0, \"position\": [0, 0], \"overlaps\": [] }\n"
+            "        { \"id\": 3, \"layer\": 0, \"position\": [0, 0] }\n"
             "      ] },\n"
             "    { \"id\": 5,\n"
             "      \"slots\": [] }\n"
@@ -75,6 +75,7 @@ TEST(LayoutsFileText, WritesOneSlotALineWithPreviewsDepthsAndEmptyLists) {
   Platform::Result<LayoutsFile> read = ParseLayoutsFile("written", text);
   ASSERT_TRUE(read) << read.error();
   ASSERT_EQ(read->Layouts.size(), 2u);
+  open->OverlapsId.reset();  // an empty list is written as none
   ExpectSameSlots(read->Layouts[0], layout);
   EXPECT_EQ(read->PreviewReferences, (std::vector<std::string>{"layout_previews/\"4\"", ""}));
 }
