@@ -118,6 +118,17 @@ TEST(LayoutsSaving, AFullTriPeaksLayoutOrAnEmptyOneIsRefused) {
   EXPECT_EQ(TestSupport::ReadFile(editor.path()), R"({ "version": 1, "layouts": [] })");
 }
 
+TEST(LayoutsSaving, RebuildingAndSavingEveryShippedLayoutRewritesTheFileByteForByte) {
+  const std::string shipped =
+      TestSupport::ReadFile(std::filesystem::path(FENNIC_TEST_SOURCE_DIR) / "content/layouts/TripeaksLayouts.json");
+  EditorFixture editor({.fileText = shipped, .cardSize = OrientationManager::kTripeaksCardSize});
+  for (int id = 1; id <= 3; ++id) {
+    editor.Load(id);
+    Save(editor);
+  }
+  EXPECT_EQ(TestSupport::ReadFile(editor.path()), shipped);
+}
+
 TEST(LayoutsSaving, ATableDealsTheSavedLayout) {
   TestSupport::TempFolder content;
   const std::filesystem::path source = std::filesystem::path(FENNIC_TEST_SOURCE_DIR) / "content";
