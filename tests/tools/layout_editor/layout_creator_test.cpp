@@ -207,6 +207,12 @@ TEST(LayoutCreator, UndoStepsBackThroughEveryEditAndRebuildsTheLists) {
   creator.MoveAllInDirection(MoveAllDirection::Left);
   EXPECT_EQ(creator.OpenLayout()->GetInfoById(3)->AnchoredPos, CardPosition(Vector2Int{193, 0}));
 
+  creator.ResetLayout();
+  EXPECT_TRUE(creator.OpenLayout()->Infos.empty());
+  EXPECT_TRUE(creator.Cards.empty());
+  creator.Undo.Undo();
+  EXPECT_EQ(creator.Cards.size(), 3u);
+  EXPECT_EQ(creator.OpenLayout()->GetInfoById(3)->AnchoredPos, CardPosition(Vector2Int{193, 0}));
   creator.Undo.Undo();
   EXPECT_EQ(creator.OpenLayout()->GetInfoById(3)->AnchoredPos, CardPosition(Vector2Int{200, 0}));
   EXPECT_EQ(editor.Ids(), (std::vector<int>{2, 1, 3}));
