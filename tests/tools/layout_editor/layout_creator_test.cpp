@@ -184,6 +184,11 @@ TEST(LayoutCreator, AFirstDragOnlySelectsAndTheNextDragMovesTheCardInWholeUnits)
   EXPECT_EQ(editor.creator()._yInput->text(), "10");
   EXPECT_TRUE(card.IsSelected()) << "a drag leaves the moved card selected";
 
+  // A drag past the canvas's edge stops with the card's centre on the edge
+  // (the canvas reaches 700 above the layout's origin).
+  editor.Drag(SlotPoint(card), {0.0f, -2000.0f});
+  EXPECT_EQ(card.CardInfo->AnchoredPos, CardPosition(Vector2Int{150, 700}));
+
   // A tap on the selected card deselects it; a tap on the empty canvas too.
   editor.Tap(SlotPoint(card));
   EXPECT_EQ(editor.creator().LastCard(), nullptr);
