@@ -178,6 +178,19 @@ class LayoutListLine final : public Platform::Behaviour {
   }
 };
 
+// Fits the whole portrait screen into the window: by its height in a window
+// wider than the design's shape (bars at the sides), else by its width.
+class FitToWindow final : public Platform::Behaviour {
+ public:
+  Platform::Ref<Platform::CanvasScaler> Scaler;
+  void Update() override {
+    if (!Scaler) return;
+    const Vector2 screen = sceneObject().scene().screenSize();
+    const bool wide = screen.x * kDesignSize.y > screen.y * kDesignSize.x;
+    Scaler->SetMatchWidthOrHeight(wide ? 1.0f : 0.0f);
+  }
+};
+
 }  // namespace
 
 Vector2 LayoutEditorScreen::DesignPoint(std::string_view control) {
@@ -195,7 +208,8 @@ LayoutCreator& LayoutEditorScreen::Build(Platform::Engine& engine, ILayoutContai
   (void)engine;
   SceneObject& screen = SceneObject::Create("LayoutEditor");
   Stretch(screen);
-  screen.AddComponent<Platform::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
+  auto& scaler = screen.AddComponent<Platform::CanvasScaler>();
+  screen.AddComponent<FitToWindow>().Scaler = &scaler;
   Fill(screen, kBackground);
 
   SceneObject& templates = SceneObject::Create("Templates", &screen);

@@ -13,13 +13,13 @@ EditorFixture::EditorFixture(Setup setup) {
   if (setup.draws) {
     Platform::DisplayOptions options;
     options.kind = Platform::DisplayKind::Headless;
-    options.width = 1242;
-    options.height = 2208;
+    options.width = static_cast<int>(setup.surface.x);
+    options.height = static_cast<int>(setup.surface.y);
     _display = std::move(Platform::Display::Create(options)).value();
   }
   _engine = std::make_unique<Platform::Engine>();
   if (_display) _display->Attach(*_engine);
-  _engine->scene().SetScreenSize({1242.0f, 2208.0f});
+  _engine->scene().SetScreenSize(setup.surface);
   _document = std::move(LayoutsDocument::Open(_path, LayoutsKind::Tripeaks)).value();
   LayoutEditorScreenOptions options;
   options.CardSize = setup.cardSize;

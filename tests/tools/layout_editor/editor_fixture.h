@@ -33,6 +33,8 @@ class EditorFixture {
     Platform::Vector2 cardSize{100.0f, 200.0f};
     // Draws into memory when set (previews).
     bool draws = false;
+    // The surface in pixels.
+    Platform::Vector2 surface{1242.0f, 2208.0f};
   };
 
   explicit EditorFixture(Setup setup);

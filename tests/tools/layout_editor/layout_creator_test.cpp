@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -282,6 +283,25 @@ TEST(LayoutCreator, KeysNudgeRemoveUndoAndSaveButNotWhileAFieldIsTyped) {
   const std::string after = TestSupport::ReadFile(editor.path());
   EXPECT_NE(after, before);
   EXPECT_EQ(after.find("\"id\": 2,"), std::string::npos) << after;
+}
+
+}  // namespace
+}  // namespace Tessary::Controller::Testing
+
+namespace Tessary::Controller::Testing {
+namespace {
+
+TEST(LayoutEditorScreen, TheWholePortraitScreenFitsAWideWindowOrANarrowOne) {
+  for (const Vector2 surface : {Vector2(2000.0f, 1104.0f), Vector2(621.0f, 1500.0f)}) {
+    SCOPED_TRACE(surface.x);
+    EditorFixture editor({.surface = surface});
+    editor.Frames();
+    const float scale = std::min(surface.x / 1242.0f, surface.y / 2208.0f);
+    EXPECT_FLOAT_EQ(editor.engine().scene().rootScale(), scale);
+    const Platform::Rect down = editor.engine().scene().Find("LayoutEditor/Down")->transform().ScreenRect();
+    EXPECT_LE(down.y + down.height, surface.y) << "the lowest row of buttons shows";
+    EXPECT_GE(down.y, 0.0f);
+  }
 }
 
 }  // namespace
