@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     for (const auto& layout : edited.Layouts()) ids.push_back(layout->LayoutId);
     return ids;
   };
-  LayoutCreator& creator = Tessary::Controller::LayoutEditorScreen::Build(engine, edited.Container(), screen);
+  LayoutCreator& creator = Tessary::Controller::LayoutEditorScreen::Build(edited.Container(), screen);
   engine.Step();  // the screen starts
 
   int status = 0;

@@ -48,7 +48,7 @@ class Editor {
     _document = std::move(LayoutsDocument::Open(_path.string(), LayoutsKind::Pyramid)).value();
     LayoutEditorScreenOptions options;
     options.CardSize = _document->CardSize();
-    _creator = &LayoutEditorScreen::Build(_engine, _document->Container(), options);
+    _creator = &LayoutEditorScreen::Build(_document->Container(), options);
     _engine.Step();
     _creator->_layoutIdInput->SetTextWithoutNotify("1");
     _creator->LoadLayout();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -203,9 +204,7 @@ Vector2 LayoutEditorScreen::DesignPointOfSlot(Vector2 anchored) {
   return {kDesignSize.x / 2 + kCanvasCentre.x + anchored.x, kDesignSize.y / 2 - (kCanvasCentre.y + anchored.y)};
 }
 
-LayoutCreator& LayoutEditorScreen::Build(Platform::Engine& engine, ILayoutContainer<LayoutData>& container,
-                                         LayoutEditorScreenOptions options) {
-  (void)engine;
+LayoutCreator& LayoutEditorScreen::Build(ILayoutContainer<LayoutData>& container, LayoutEditorScreenOptions options) {
   SceneObject& screen = SceneObject::Create("LayoutEditor");
   Stretch(screen);
   auto& scaler = screen.AddComponent<Platform::CanvasScaler>();

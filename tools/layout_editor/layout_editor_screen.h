@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/core/result.h"
 #include "tools/layout_editor/layout_creator.h"
@@ -42,9 +41,9 @@ class LayoutEditorScreen {
   // Where a slot at `anchored` (a layout position) shows, from the top left.
   static Platform::Vector2 DesignPointOfSlot(Platform::Vector2 anchored);
 
-  // Builds the screen on the engine's scene and starts its controller.
-  static LayoutCreator& Build(Platform::Engine& engine, ILayoutContainer<LayoutData>& container,
-                              LayoutEditorScreenOptions options);
+  // Builds the screen on the current engine's scene; its controller starts
+  // on the next frame.
+  static LayoutCreator& Build(ILayoutContainer<LayoutData>& container, LayoutEditorScreenOptions options);
 };
 
 }  // namespace Tessary::Controller

@@ -25,7 +25,7 @@ EditorFixture::EditorFixture(Setup setup) {
   options.CardSize = setup.cardSize;
   options.Save = [this] { return _document->Save(); };
   if (_display) options.Capture = [this] { return _display->CaptureLastFrame(); };
-  _creator = &LayoutEditorScreen::Build(*_engine, _document->Container(), options);
+  _creator = &LayoutEditorScreen::Build(_document->Container(), options);
   Frames();
 }
 
