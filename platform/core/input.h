@@ -31,6 +31,9 @@ enum class KeyCode : int {
   LeftArrow = 276,
   Home = 278,
   End = 279,
+  // Held together with another key for a shortcut (Ctrl+Z).
+  RightControl = 305,
+  LeftControl = 306,
 };
 
 constexpr KeyCode KeyFromChar(char c) { return static_cast<KeyCode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }

@@ -35,6 +35,8 @@ KeyCode TranslateKey(SDL_Keycode key) {
     case SDLK_LEFT: return KeyCode::LeftArrow;
     case SDLK_HOME: return KeyCode::Home;
     case SDLK_END: return KeyCode::End;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
     default: break;
   }
   // SDL's letter and digit keys are their lower-case ASCII codes, as ours are.

@@ -1,7 +1,10 @@
 #include "variants/layouts/layouts_file.h"
 
 #include <array>
+#include <charconv>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/ui/content_reader.h"
@@ -52,15 +55,21 @@ std::shared_ptr<CardPositionInfo> ReadSlot(ContentReader& reader, const ContentV
   return reader.Failed() ? nullptr : info;
 }
 
+struct ReadEntry {
+  LayoutData layout;
+  std::string preview;
+};
+
 // One layout entry on its own reader, so its fault stays its own.
-Platform::Result<LayoutData> ReadLayout(std::string_view fileName, const ContentValue& value,
-                                        const Platform::UiAssets* assets) {
+Platform::Result<ReadEntry> ReadLayout(std::string_view fileName, const ContentValue& value,
+                                       const Platform::UiAssets* assets) {
   ContentReader reader{std::string(fileName)};
   ContentObject entry(reader, value);
-  LayoutData layout;
+  ReadEntry read;
+  LayoutData& layout = read.layout;
   entry.Required("id", layout.LayoutId);
   entry.Optional("default", layout.IsDefault);
-  std::string preview;
+  std::string& preview = read.preview;
   entry.Optional("preview", preview);
   for (const ContentValue& item : entry.List("slots", true)) {
     std::shared_ptr<CardPositionInfo> slot = ReadSlot(reader, item);
@@ -77,7 +86,7 @@ Platform::Result<LayoutData> ReadLayout(std::string_view fileName, const Content
     else
       reader.Warn(entry.PointerTo("preview"), sprite.error() + "; the layout has no preview");
   }
-  return layout;
+  return read;
 }
 
 Platform::Result<LayoutsFile> ReadParsed(ContentReader& reader, const ContentJson& json, const Platform::UiAssets* assets) {
@@ -91,16 +100,61 @@ Platform::Result<LayoutsFile> ReadParsed(ContentReader& reader, const ContentJso
 
   LayoutsFile file;
   for (const ContentValue& entry : entries) {
-    Platform::Result<LayoutData> layout = ReadLayout(reader.File(), entry, assets);
-    if (layout)
-      file.Layouts.push_back(std::move(*layout));
-    else
+    Platform::Result<ReadEntry> layout = ReadLayout(reader.File(), entry, assets);
+    if (layout) {
+      file.Layouts.push_back(std::move(layout->layout));
+      file.PreviewReferences.push_back(std::move(layout->preview));
+    } else
       file.Refused.push_back(layout.error());
   }
   return file;
 }
 
+// The shortest text that reads back as the same float.
+std::string Number(float value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+void WriteSlot(const CardPositionInfo& slot, std::string& out) {
+  out += "        { \"id\": " + std::to_string(slot.Id) + ", \"layer\": " + std::to_string(slot.Layer) +
+         ", \"position\": [" + Number(slot.AnchoredPos.X) + ", " + Number(slot.AnchoredPos.Y);
+  if (slot.AnchoredPos.Z != 0.0f) out += ", " + Number(slot.AnchoredPos.Z);
+  out += "]";
+  // An open slot's list is left out, as the shipped files leave it out: absent and [] read alike.
+  if (slot.OverlapsId && !slot.OverlapsId->empty()) {
+    out += ", \"overlaps\": [";
+    for (std::size_t i = 0; i < slot.OverlapsId->size(); ++i)
+      out += (i > 0 ? ", " : "") + std::to_string((*slot.OverlapsId)[i]);
+    out += "]";
+  }
+  out += " }";
+}
+
 }  // namespace
+
+std::string LayoutsFileText(const std::vector<LayoutsFileEntry>& entries) {
+  std::string out = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"layouts\": [";
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const LayoutData& layout = *entries[e].Layout;
+    out += e > 0 ? ",\n" : "\n";
+    out += "    { \"id\": " + std::to_string(layout.LayoutId);
+    if (layout.IsDefault) out += ", \"default\": true";
+    if (!entries[e].Preview.empty()) out += ", \"preview\": " + nlohmann::json(entries[e].Preview).dump();
+    out += ",\n      \"slots\": [";
+    bool first = true;
+    for (const std::shared_ptr<CardPositionInfo>& slot : layout.Infos) {
+      if (!slot) continue;
+      out += first ? "\n" : ",\n";
+      first = false;
+      WriteSlot(*slot, out);
+    }
+    out += first ? "] }" : "\n      ] }";
+  }
+  out += entries.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
 
 Platform::Result<LayoutsFile> ReadLayoutsFile(const std::string& path, const Platform::UiAssets* assets) {
   ContentReader reader{path};
