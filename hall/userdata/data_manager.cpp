@@ -26,6 +26,31 @@ using ClientFramework::GameEventType;
 using ClientFramework::UniEvent;
 using nlohmann::ordered_json;
 
+// Whether the text nests no deeper than the record reader allows. The
+// library's writer recurses per level, so a hostile record nested a million
+// deep would overflow the stack on the next save; it is refused unparsed.
+bool NestingWithinLimit(std::string_view text) {
+  std::size_t depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > Platform::Json::Document::kMaxDepth) return false;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
 // Writes the starting value of every known key into the record.
 struct NewValueWriter {
   ordered_json& json;
@@ -55,8 +80,10 @@ struct KnownKeyReader {
 }  // namespace
 
 DataManager& DataManager::Instance() {
-  static DataManager instance;
-  return instance;
+  // Never destroyed: it lives as long as the process, and its destructor
+  // must not run after the event bus's own static state is gone.
+  static DataManager* const instance = new DataManager();
+  return *instance;
 }
 
 DataManager::DataManager() : _gameJsonData(std::make_unique<ordered_json>(ordered_json::object())) {}
@@ -111,6 +138,13 @@ void DataManager::OnRecordAnswer(std::uint64_t load, const std::string& answerTe
   const std::string_view data = GameMessage::TextOf(answer->data);
   if (data.empty()) {
     StartNewRecord(load);
+    return;
+  }
+  if (!NestingWithinLimit(data)) {
+    Platform::Log::Error(kTag, "record data nests deeper than ", Platform::Json::Document::kMaxDepth,
+                         " levels; every key read as missing");
+    ReadUnreadable();
+    FinishLoad();
     return;
   }
   ordered_json record = ordered_json::parse(data, nullptr, false);

@@ -43,8 +43,10 @@ std::string HoursMinutesSeconds(int seconds) {
 }  // namespace
 
 ServerTimeSystem& ServerTimeSystem::GetInstance() {
-  static ServerTimeSystem instance(DataManager::Instance(), SteadyMicros);
-  return instance;
+  // Never destroyed: its destructor leaves the tick list and the event bus,
+  // whose static state may be gone by then.
+  static ServerTimeSystem* const instance = new ServerTimeSystem(DataManager::Instance(), SteadyMicros);
+  return *instance;
 }
 
 ServerTimeSystem::ServerTimeSystem(DataManager& dataManager, MonotonicClock monotonic)

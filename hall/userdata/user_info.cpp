@@ -25,8 +25,10 @@ void RunAll(std::vector<UserInfo::Call> calls) {
 }  // namespace
 
 UserInfo& UserInfo::Instance() {
-  static UserInfo instance;
-  return instance;
+  // Never destroyed, like the other stores: pending request completions
+  // may still name it while the process ends.
+  static UserInfo* const instance = new UserInfo();
+  return *instance;
 }
 
 int UserInfo::AvatorIdOf(const std::string& avatar) {

@@ -115,6 +115,8 @@ TEST_F(DataManagerTest, OnlyAnEmptyCodeZeroAnswerStartsARecord) {
       {"data an object, not a text", R"({"code":0,"data":{"gameSkin":2},"message":null})", "unreadable"},
       {"answer not JSON", "<html>busy</html>", "unreadable"},
       {"a refusal code", ScriptedRequests::LoadAnswer(std::nullopt, 4003), "code 4003"},
+      {"nested past the limit", Answer("{\"a\":" + std::string(300, '[') + std::string(300, ']') + "}"),
+       "nests deeper than 256"},
   };
   for (const Case& c : cases) {
     DataManager fresh;
@@ -125,6 +127,14 @@ TEST_F(DataManagerTest, OnlyAnEmptyCodeZeroAnswerStartsARecord) {
     EXPECT_TRUE(fresh.gameJsonData().empty()) << c.name;
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
   }
+}
+
+TEST_F(DataManagerTest, BracketsInsideTextsDoNotCountAsNesting) {
+  const std::string deepText = std::string(300, '[') + "\\\"" + std::string(300, '{');
+  const std::string record = R"({"templeData":")" + deepText + R"(","gameSkin":[[[[1]]]]})";
+  ASSERT_TRUE(Load(manager, Answer(record)));
+  EXPECT_EQ(manager.TempleData(), std::string(300, '[') + "\"" + std::string(300, '{'));
+  EXPECT_EQ(manager.GameSkin(), 0);  // an array does not convert
 }
 
 TEST_F(DataManagerTest, MissingKeysReadTheirMissingValues) {
