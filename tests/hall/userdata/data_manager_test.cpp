@@ -260,6 +260,16 @@ TEST_F(DataManagerTest, ANewServerDayClearsTheDaysBestScore) {
   EXPECT_EQ(UniEvent::ListenerCount(GameEventType::GameDay), 2u);
 }
 
+TEST_F(DataManagerTest, WithoutARequestManagerASaveFailsOnTheNextFrame) {
+  UserDataRequests::Install(nullptr);
+  std::vector<bool> answers;
+  manager.SaveData([&answers](bool ok) { answers.push_back(ok); });
+  EXPECT_TRUE(answers.empty());
+  Frame();
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(log.Contains("no request manager"));
+}
+
 TEST_F(DataManagerTest, ALaterLoadSupersedesOneUnderWay) {
   std::vector<std::string> done;
   manager.Init([&done] { done.push_back("first account"); });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/crypto/credential_store.h"
+#include "platform/core/log.h"
 #include "platform/core/player_prefs.h"
 #include "tests/engine/scratch_prefs.h"
 #include "tests/support/temp_folder.h"
@@ -77,6 +78,14 @@ TEST_F(PrefsDataTest, ASecretLivesInTheCredentialStoreOnly) {
   again.Delete();
   EXPECT_EQ(again.Value(), "");
   EXPECT_FALSE(reopened.value()->Get("fennicusertoken"));
+
+  // A write the store refuses is logged by name; the secret stays out of the log.
+  Platform::ScopedLogCapture log;
+  PrefsDataString misnamed("not a name", "", *reopened.value());
+  misnamed.SetValue("tok-77c1");
+  EXPECT_TRUE(log.Contains("\"not a name\" not stored"));
+  EXPECT_FALSE(log.Contains("tok-77c1"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("not a name"));
 }
 
 }  // namespace
