@@ -29,6 +29,7 @@
 #include "platform/core/player_prefs.h"
 #include "table_options.h"
 #include "variants/klondike/klondike_runner_variant.h"
+#include "variants/pyramid/pyramid_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   const FennicTable::Options& options = *parsed;
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
+  Tessary::Runner::RegisterPyramidRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
     return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +

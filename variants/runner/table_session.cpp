@@ -125,7 +125,7 @@ bool TableSession::MatchEnded() const { return _table.manager != nullptr && _tab
 bool TableSession::Idle() const {
   const Controller::CardLogic& logic = *_table.logic;
   return _engine->tweens().ActiveCount() == 0 && !logic.HintManagerComponent->IsHintProcess() &&
-         !logic.AutoCompleteComponent->IsAutoCompleteActive();
+         !logic.AutoCompleteComponent->IsAutoCompleteActive() && !_variant->IsSettling(_table);
 }
 
 void TableSession::Settle() {

@@ -1,6 +1,5 @@
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -26,13 +25,6 @@ namespace {
 constexpr std::string_view kTag = "TableRunner";
 
 const TripeaksCardLogic* Rules(const TableParts& table) { return dynamic_cast<const TripeaksCardLogic*>(table.logic); }
-
-std::optional<int> ParseLayoutId(std::string_view text) {
-  int id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size() || id < 1) return std::nullopt;
-  return id;
-}
 
 class TripeaksRunnerVariant final : public TableVariant {
  public:

@@ -1,8 +1,6 @@
 #include "variants/tripeaks/tripeaks_undo_performer.h"
 
-#include <set>
-#include <string>
-
+#include "variants/layouts/layout_snapshot_check.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
 
@@ -71,38 +69,12 @@ Platform::Result<TripeaksUndoData> TripeaksUndoPerformer::ReadStored() const {
 Platform::Status TripeaksUndoPerformer::CheckSlots(const TripeaksUndoData& record) const {
   const TripeaksCardLogic* logic = Logic();
   if (logic == nullptr || !logic->LayoutContainer) return Platform::Status::Fail("the table has no layouts");
-  const std::shared_ptr<LayoutData> layout = logic->LayoutContainer->LoadLayout(record.LayoutId);
-  if (!layout)
-    return Platform::Status::Fail("layout " + std::to_string(record.LayoutId) + " is not among the table's layouts");
-  std::set<std::int32_t> slots;
-  for (const auto& slot : layout->Infos) slots.insert(slot->Id);
-
-  for (std::size_t i = 0; i < record.States.size(); ++i) {
-    const std::string where = "snapshot " + std::to_string(i) + ": ";
-    std::set<std::int32_t> held;
-    for (const TripeaksDeckRecord& pile : record.States[i].DecksRecord) {
-      const Deck* deck = FindPile(pile.DeckNum);
-      const DeckType type = deck != nullptr ? deck->Type : DeckType::DECK_TYPE_EMPTY;
-      for (const TripeaksCardRecord& card : pile.CardsRecord) {
-        const std::string which = where + "card " + std::to_string(card.CardNumber) + " ";
-        if (card.InfoId == 0) {
-          if (type == DeckType::DECK_TYPE_TRIPEAKS) return Platform::Status::Fail(which + "lies in the layout in no slot");
-          continue;
-        }
-        if (!slots.contains(card.InfoId))
-          return Platform::Status::Fail(which + "names slot " + std::to_string(card.InfoId) + ", which layout " +
-                                        std::to_string(record.LayoutId) + " does not have");
-        if (type == DeckType::DECK_TYPE_PACK)
-          return Platform::Status::Fail(which + "lies in the stock with slot " + std::to_string(card.InfoId));
-        if (!held.insert(card.InfoId).second)
-          return Platform::Status::Fail(where + "slot " + std::to_string(card.InfoId) + " holds two cards");
-      }
-    }
-    if (held.size() != slots.size())
-      return Platform::Status::Fail(where + std::to_string(held.size()) + " of the layout's " +
-                                    std::to_string(slots.size()) + " slots hold a card");
-  }
-  return Platform::Status::Ok();
+  const auto pileType = [this](std::int32_t deckNum) {
+    const Deck* deck = FindPile(deckNum);
+    return deck != nullptr ? deck->Type : DeckType::DECK_TYPE_EMPTY;
+  };
+  return CheckSnapshotSlots(record, logic->LayoutContainer->LoadLayout(record.LayoutId), pileType,
+                            DeckType::DECK_TYPE_TRIPEAKS, {DeckType::DECK_TYPE_PACK});
 }
 
 bool TripeaksUndoPerformer::IsHasGame() const {
