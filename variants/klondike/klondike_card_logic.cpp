@@ -124,7 +124,7 @@ void KlondikeCardLogic::MoveOnDrop(Card& card, Deck& target) {
   target.UpdateCardsPosition(false);
   ActionAfterEachStep();
 
-  GameManager* manager = GameManagerComponent.Get();
+  ITableMatch* manager = GameManagerComponent.Get();
   auto score = [manager](int value) {
     if (manager != nullptr) manager->AddScoreValue(value);
   };

@@ -5,7 +5,6 @@
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deal_order.h"
 #include "engine/controller/cards/deck.h"
-#include "engine/controller/match/game_manager.h"
 #include "engine/controller/cards/table_hall.h"
 #include "engine/controller/cards/table_layout_fields.h"
 #include "engine/controller/cards/table_random.h"
@@ -33,7 +32,7 @@ void CardLogic::ReadTableFields(const Platform::LayoutFields& fields) {
   BottomDeckArray = ReadComponentList<Deck>(fields, "columns");
   WasteDeck = fields.ComponentAt<Deck>("waste");
   PackDeck = fields.ComponentAt<Deck>("stock");
-  GameManagerComponent = fields.ComponentAt<GameManager>("gameManager");
+  GameManagerComponent = ReadServiceLink<ITableMatch>(fields, "gameManager");
   HintManagerComponent = ReadServiceLink<IHintManager>(fields, "hintManager");
   AutoCompleteComponent = ReadServiceLink<IAutoCompleteManager>(fields, "autoComplete");
   UndoPerformerComponent = ReadServiceLink<IUndoPerformer>(fields, "undoPerformer");
@@ -137,14 +136,14 @@ void CardLogic::CheckWinGame() {
   if (AceDeckArray.empty()) return;
   for (const Ref<Deck>& pile : AceDeckArray)
     if (!pile || pile->CardsCount() != Public::CARD_NUMS_OF_SUIT) return;
-  if (GameManager* manager = GameManagerComponent.Get()) manager->HasWinGame();
+  GameManagerComponent->HasWinGame();
   IsGameStarted = false;
 }
 
 Platform::Status CardLogic::Shuffle(bool bReplay) {
   Hints().SetHintWasUsed(false);
   IsNeedResetPack = false;
-  if (GameManager* manager = GameManagerComponent.Get()) manager->InitMenuView(false);
+  GameManagerComponent->InitMenuView(false);
   RestoreInitialState();
   IsGameStarted = false;
 
@@ -220,7 +219,7 @@ void CardLogic::MoveFromWasteToPack() {
 
 void CardLogic::ActionAfterEachStep() {
   SetPackDeckBg();
-  if (GameManager* manager = GameManagerComponent.Get()) manager->CardMove();
+  GameManagerComponent->CardMove();
   if (AutoCompleteComponent->IsAutoCompleteActive())
     Hints().UpdateAvailableForAutoCompleteCards();
   else
@@ -240,7 +239,7 @@ void CardLogic::WriteUndoState(bool isTemp) {
 
 void CardLogic::SaveGameState(bool isTempState) {
   WriteUndoState(isTempState);
-  const GameManager* manager = GameManagerComponent.Get();
+  const ITableMatch* manager = GameManagerComponent.Get();
   if (manager == nullptr) return;
   Undo().SaveGame(manager->TimeCount(), manager->StepCount(), manager->ScoreCount());
 }

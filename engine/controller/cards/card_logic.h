@@ -14,6 +14,7 @@
 #include "engine/controller/cards/service_link.h"
 #include "engine/controller/cards/table_audio.h"
 #include "engine/controller/cards/table_hints.h"
+#include "engine/controller/cards/table_match.h"
 #include "engine/controller/cards/table_orientation.h"
 #include "engine/controller/cards/table_undo.h"
 #include "platform/core/component.h"
@@ -30,7 +31,6 @@ namespace Tessary::Controller {
 
 class Card;
 class Deck;
-class GameManager;
 
 class CardLogic : public Platform::Behaviour {
  public:
@@ -48,7 +48,7 @@ class CardLogic : public Platform::Behaviour {
   std::vector<Platform::Ref<Deck>> AllDeckArray;
   Platform::Ref<Deck> WasteDeck;  // may be absent
   Platform::Ref<Deck> PackDeck;   // may be absent
-  Platform::Ref<GameManager> GameManagerComponent;
+  ServiceLink<ITableMatch> GameManagerComponent;
   ServiceLink<IHintManager> HintManagerComponent;
   ServiceLink<IAutoCompleteManager> AutoCompleteComponent;
   ServiceLink<IUndoPerformer> UndoPerformerComponent;

@@ -16,6 +16,7 @@
 #include "engine/controller/cards/service_link.h"
 #include "engine/controller/cards/table_audio.h"
 #include "engine/controller/cards/table_hints.h"
+#include "engine/controller/cards/table_match.h"
 #include "engine/controller/cards/table_orientation.h"
 #include "engine/controller/cards/table_undo.h"
 #include "platform/core/component.h"
@@ -32,7 +33,7 @@ namespace Tessary::Controller {
 
 class CardLogic;
 
-class GameManager : public Platform::Behaviour {
+class GameManager : public Platform::Behaviour, public ITableMatch {
  public:
   // The frame rate a table asks the engine for.
   static constexpr int TargetFrameRate = 300;
@@ -42,12 +43,12 @@ class GameManager : public Platform::Behaviour {
   static constexpr int RedTimeThreshold = 30;
 
   // Seconds left on the clock.
-  int TimeCount() const { return _timeCount; }
+  int TimeCount() const override { return _timeCount; }
   // Seconds on the clock when a match starts (set up by InitializeGame).
   int StartingTimeCount() const { return _startingTimeCount; }
-  int StepCount() const { return _stepCount; }
+  int StepCount() const override { return _stepCount; }
   // Never below 0.
-  int ScoreCount() const { return _scoreCount; }
+  int ScoreCount() const override { return _scoreCount; }
   bool IsGamePaused() const { return isGamePaused; }
   bool IsTimerRunning() const { return _timeRoutine.IsRunning(); }
   // The current deal's match has ended (HasWinGame ran for it).
@@ -69,10 +70,10 @@ class GameManager : public Platform::Behaviour {
 
   // Ends the match: the end window with its count-ups, the Win sound and
   // the result. Runs at most once per deal; later calls only log.
-  void HasWinGame();
+  void HasWinGame() override;
   // After every step and every undo: counts the step and starts the clock.
-  void CardMove();
-  void AddScoreValue(int value);
+  void CardMove() override;
+  void AddScoreValue(int value) override;
   // Starts the clock unless it runs (or the match has ended).
   void StartTimer();
   void StopGameTimer();
@@ -80,7 +81,7 @@ class GameManager : public Platform::Behaviour {
   void SetTimeLabel(int seconds);
   // Shows the clock, resets the score (to the save record's with
   // isLoadGame) and stops the clock.
-  void InitMenuView(bool isLoadGame);
+  void InitMenuView(bool isLoadGame) override;
   void RestoreInitialState() { InitMenuView(false); }
 
   // Windows with an animator: the open sound and its "Appear" trigger.

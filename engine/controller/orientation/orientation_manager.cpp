@@ -7,6 +7,7 @@
 #include "engine/controller/cards/deck.h"
 #include "engine/controller/cards/table_hall.h"
 #include "engine/controller/cards/table_layout_fields.h"
+#include "engine/controller/orientation/orientation_layout_fields.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 

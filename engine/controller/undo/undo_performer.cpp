@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/controller/cards/card.h"
-#include "engine/controller/match/game_manager.h"
 #include "engine/controller/cards/table_layout_fields.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
@@ -29,9 +28,9 @@ void LayFaceDown(const Ref<Card>& each, Deck& pile) {
 
 }  // namespace
 
-void UndoPerformer::SetTable(CardLogic& cardLogic, GameManager& gameManager, ServiceLink<IHintManager> hints) {
+void UndoPerformer::SetTable(CardLogic& cardLogic, ServiceLink<ITableMatch> match, ServiceLink<IHintManager> hints) {
   _cardLogicComponent = cardLogic;
-  _gameMgrComponent = gameManager;
+  _gameMgrComponent = match;
   _hintComponent = hints;
 }
 
@@ -52,9 +51,8 @@ void UndoPerformer::SetUndoButton(const UndoButtonView& view) {
 
 void UndoPerformer::ReadUndoFields(const Platform::LayoutFields& fields) {
   CardLogic* logic = fields.ComponentAt<CardLogic>("cardLogic");
-  GameManager* manager = fields.ComponentAt<GameManager>("gameManager");
-  if (logic != nullptr && manager != nullptr)
-    SetTable(*logic, *manager, ReadServiceLink<IHintManager>(fields, "hintManager"));
+  ServiceLink<ITableMatch> match = ReadServiceLink<ITableMatch>(fields, "gameManager");
+  if (logic != nullptr && match.IsSet()) SetTable(*logic, match, ReadServiceLink<IHintManager>(fields, "hintManager"));
   IsCountable = fields.Bool("isCountable", IsCountable);
   DefaultUndoCounts = fields.Int("defaultUndoCounts", DefaultUndoCounts);
   UndoButtonView view;
@@ -80,7 +78,7 @@ void UndoPerformer::Undo(bool removeOnlyState) {
     PrepareRebuild();
     UndoProcess();
     Hints().UpdateAvailableForDragCards(false);
-    if (GameManager* manager = _gameMgrComponent.Get()) manager->CardMove();
+    _gameMgrComponent->CardMove();
   }
   RemoveNewestState();
   ActivateUndoButton();

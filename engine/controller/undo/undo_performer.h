@@ -37,6 +37,7 @@
 #include "engine/controller/undo/saved_game_check.h"
 #include "engine/controller/cards/service_link.h"
 #include "engine/controller/cards/table_hints.h"
+#include "engine/controller/cards/table_match.h"
 #include "engine/controller/cards/table_undo.h"
 #include "engine/controller/undo/undo_records.h"
 #include "platform/core/component.h"
@@ -56,7 +57,6 @@ struct Sprite;
 namespace Tessary::Controller {
 
 class Card;
-class GameManager;
 
 class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
  public:
@@ -81,7 +81,7 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   bool IsCountableLogic() const { return IsCountable; }
 
   // The table's parts; set before the table starts.
-  void SetTable(CardLogic& cardLogic, GameManager& gameManager, ServiceLink<IHintManager> hints);
+  void SetTable(CardLogic& cardLogic, ServiceLink<ITableMatch> match, ServiceLink<IHintManager> hints);
   // The button performs Undo(false).
   void SetUndoButton(const UndoButtonView& view);
   // The parts a table's layout file gives its undo performer, for the
@@ -159,7 +159,7 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   CardLogic* Logic() const { return _cardLogicComponent.Get(); }
 
   Platform::Ref<CardLogic> _cardLogicComponent;
-  Platform::Ref<GameManager> _gameMgrComponent;
+  ServiceLink<ITableMatch> _gameMgrComponent;
   ServiceLink<IHintManager> _hintComponent;
   Platform::Ref<Platform::Button> _undoButton;
   Platform::Ref<Platform::Text> _undoAvailableCountsText;
