@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/controller/orientation/deck_size_manager.h"
-#include "engine/controller/match/game_manager.h"
 #include "engine/controller/cards/math_utils.h"
 #include "engine/controller/cards/table_hall.h"
 #include "platform/core/engine.h"
@@ -253,7 +252,7 @@ Platform::Vector3 PyramidCardLogic::RandomOffset(Platform::Vector2 rise) {
 
 void PyramidCardLogic::PayForRemoval() {
   AudioCtrl->Play(AudioType::MoveToAce);
-  if (GameManager* manager = GameManagerComponent.Get()) manager->AddScoreValue(Public::SCORE_MOVE_TO);
+  GameManagerComponent->AddScoreValue(Public::SCORE_MOVE_TO);
 }
 
 void PyramidCardLogic::FinishRemoval(int deal, std::initializer_list<Ref<Deck>> piles) {
@@ -286,7 +285,7 @@ void PyramidCardLogic::OnClickPack() {
 void PyramidCardLogic::CheckWinGame() {
   const Deck* layout = PyramidDeck.Get();
   if (layout == nullptr || layout->HasCards()) return;
-  if (GameManager* manager = GameManagerComponent.Get()) manager->HasWinGame();
+  GameManagerComponent->HasWinGame();
   IsGameStarted = false;
 }
 
