@@ -198,4 +198,30 @@ class BaseLayoutsContainer : public ILayoutContainer<T> {
   LayoutData _noLayout;
 };
 
+// The layout a deal of a layout variant goes into: kept on a replay; else
+// the default one on the first deal that finds it active (which clears
+// `isFirstGeneration`), else a random active one. Fails, with a log line,
+// when there is no layout to deal into.
+template <class Data>
+Platform::Status ChooseDealLayout(BaseLayoutsContainer<Data>* container, bool& isFirstGeneration, bool bReplay,
+                                  std::string_view logTag) {
+  if (container == nullptr || container->Layouts().empty()) {
+    Platform::Log::Error(logTag, "no game started: the table has no layouts to deal into");
+    return Platform::Status::Fail("the table has no layouts");
+  }
+  if (!bReplay) {
+    if (isFirstGeneration && container->IsDefaultLayoutActive()) {
+      container->SetDefaultLayout();
+      isFirstGeneration = false;
+    } else {
+      container->SetRandomLayout();
+    }
+  }
+  if (!container->CurrentLayout()) {
+    Platform::Log::Error(logTag, "no game started: no layout is current to deal into");
+    return Platform::Status::Fail("no current layout");
+  }
+  return Platform::Status::Ok();
+}
+
 }  // namespace Tessary::Controller

@@ -77,22 +77,8 @@ Platform::Status PyramidCardLogic::GenerateRandomCardNums() {
 }
 
 Platform::Status PyramidCardLogic::Shuffle(bool bReplay) {
-  if (!LayoutContainer || LayoutContainer->Layouts().empty()) {
-    Platform::Log::Error(kTag, "no game started: the table has no layouts to deal into");
-    return Platform::Status::Fail("the table has no layouts");
-  }
-  if (!bReplay) {
-    if (isFirstGeneration && LayoutContainer->IsDefaultLayoutActive()) {
-      LayoutContainer->SetDefaultLayout();
-      isFirstGeneration = false;
-    } else {
-      LayoutContainer->SetRandomLayout();
-    }
-  }
-  if (!LayoutContainer->CurrentLayout()) {
-    Platform::Log::Error(kTag, "no game started: no layout is current to deal into");
-    return Platform::Status::Fail("no current layout");
-  }
+  if (Platform::Status chosen = ChooseDealLayout(LayoutContainer.get(), isFirstGeneration, bReplay, kTag); !chosen)
+    return chosen;
   return CardLogic::Shuffle(bReplay);
 }
 

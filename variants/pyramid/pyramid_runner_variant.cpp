@@ -11,6 +11,7 @@
 #include "variants/pyramid/pyramid_card.h"
 #include "variants/pyramid/pyramid_card_logic.h"
 #include "variants/pyramid/pyramid_game_manager.h"
+#include "variants/runner/layout_variant.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
 
@@ -20,8 +21,6 @@ using Controller::PyramidCard;
 using Controller::PyramidCardLogic;
 
 namespace {
-
-constexpr std::string_view kTag = "TableRunner";
 
 const PyramidCardLogic* Rules(const TableParts& table) { return dynamic_cast<const PyramidCardLogic*>(table.logic); }
 
@@ -39,21 +38,10 @@ class PyramidRunnerVariant final : public TableVariant {
     return Platform::Status::Ok();
   }
 
-  // Only the asked-for layout stays active, so the first deal takes it; one
-  // the table does not have leaves every layout active and the default one
-  // is dealt.
   Platform::Status PrepareDeal(const TableParts& table, std::string_view layoutId) const override {
     const PyramidCardLogic* logic = Rules(table);
-    auto* manager = dynamic_cast<Controller::PyramidGameManager*>(table.manager);
-    if (layoutId.empty() || logic == nullptr || manager == nullptr || !logic->LayoutContainer)
-      return Platform::Status::Ok();
-    const int id = *ParseLayoutId(layoutId);
-    if (!logic->LayoutContainer->LoadLayout(id)) {
-      Platform::Log::Warning(kTag, "layout ", id, " is not among the table's layouts; the default layout is dealt");
-      return Platform::Status::Ok();
-    }
-    manager->KeepOnlyLayoutActive(id);
-    return Platform::Status::Ok();
+    return KeepAskedLayout(dynamic_cast<Controller::PyramidGameManager*>(table.manager),
+                           logic != nullptr ? logic->LayoutContainer.get() : nullptr, layoutId);
   }
 
   std::string RuleName(const TableParts&) const override { return {}; }
@@ -89,15 +77,7 @@ class PyramidRunnerVariant final : public TableVariant {
 
   Platform::Status TapSlot(const TableParts& table, int id) const override {
     const PyramidCardLogic* logic = Rules(table);
-    if (logic == nullptr || !logic->PyramidDeck) return Platform::Status::Fail("this table has no layout");
-    for (const Platform::Ref<Controller::Card>& each : logic->PyramidDeck->CardsArray) {
-      PyramidCard* card = Controller::AsPyramidCard(each.Get());
-      if (card == nullptr || card->Info->Id != id) continue;
-      Platform::PointerEventData event;
-      card->OnPointerClick(event);
-      return Platform::Status::Ok();
-    }
-    return Platform::Status::Fail("slot " + std::to_string(id) + " holds no card");
+    return TapLayoutSlot(logic != nullptr ? logic->PyramidDeck.Get() : nullptr, id, &Controller::AsPyramidCard);
   }
 };
 

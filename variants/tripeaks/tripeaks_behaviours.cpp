@@ -8,7 +8,7 @@
 #include "variants/tripeaks/tripeaks_game_manager.h"
 #include "variants/tripeaks/tripeaks_hint_manager.h"
 #include "variants/tripeaks/tripeaks_undo_performer.h"
-#include "variants/tripeaks/visualise_element.h"
+#include "variants/layouts/visualise_element.h"
 
 namespace Tessary::Controller {
 
