@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
   session.layoutId = options.layoutId;
   session.instant = options.instant;
   session.scorePerSecond = options.scorePerSecond;
+  // A person's games count in the statistics; the server's headless bots' do not.
+  session.statistics = !options.headless || !options.dataDir.empty();
+  if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
   if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);

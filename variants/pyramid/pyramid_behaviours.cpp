@@ -1,6 +1,7 @@
 #include "variants/pyramid/pyramid_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/pyramid/pyramid_card.h"
 #include "variants/pyramid/pyramid_card_logic.h"
@@ -14,6 +15,7 @@ namespace Tessary::Controller {
 
 void RegisterPyramidBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
   Platform::RegisterBehaviourType<PyramidCard>("PyramidCard");
   Platform::RegisterBehaviourType<PyramidDeck>("PyramidDeck");
   Platform::RegisterBehaviourType<PyramidCardLogic>("PyramidCardLogic");

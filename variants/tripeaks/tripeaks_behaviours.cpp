@@ -1,6 +1,7 @@
 #include "variants/tripeaks/tripeaks_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
@@ -14,6 +15,7 @@ namespace Tessary::Controller {
 
 void RegisterTripeaksBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
   Platform::RegisterBehaviourType<TripeaksCard>("TripeaksCard");
   Platform::RegisterBehaviourType<TripeaksDeck>("TripeaksDeck");
   Platform::RegisterBehaviourType<TripeaksCardLogic>("TripeaksCardLogic");

@@ -81,6 +81,7 @@ Platform::Status PyramidFixture::TryOpen(std::vector<int> deal, bool instant, st
   options.variant = "pyramid";
   options.deal = std::move(deal);
   options.instant = instant;
+  options.statistics = statistics;
   options.layoutId = std::move(layoutId);
   session = std::make_unique<Runner::TableSession>(std::move(options));
   engine = &session->engine();

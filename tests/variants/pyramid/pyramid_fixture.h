@@ -81,6 +81,8 @@ class PyramidFixture {
   // The card numbers of a pile, bottom first.
   static std::vector<int> Numbers(const Deck& pile);
 
+  // Tables opened record their statistics.
+  bool statistics = false;
   FakeAudio audio;
   TableEvents events;
   std::unique_ptr<Runner::TableSession> session;
