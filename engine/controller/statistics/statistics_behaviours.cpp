@@ -8,6 +8,7 @@ void RegisterStatisticsBehaviours() {
   Platform::RegisterBehaviourType<PyramidStatisticsController>("PyramidStatisticsController");
   Platform::RegisterBehaviourType<SpiderStatisticsController>("SpiderStatisticsController");
   Platform::RegisterBehaviourType<FreecellStatisticsController>("FreecellStatisticsController");
+  StatisticsController::RegisterButtonActions();
 }
 
 }  // namespace Tessary::Controller

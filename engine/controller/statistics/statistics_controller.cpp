@@ -7,6 +7,7 @@
 #include "engine/controller/cards/card_logic.h"
 #include "engine/controller/cards/deck.h"
 #include "engine/controller/match/game_manager.h"
+#include "engine/controller/match/table_button.h"
 #include "framework/uni_event.h"
 #include "platform/core/app_version.h"
 #include "platform/core/log.h"
@@ -187,6 +188,32 @@ void StatisticsController::ShowAll() {
   Show(_texts.moves, std::to_string(_record.MovesAmount));
   Show(_texts.averageScore, std::to_string(_record.AverageScoreAmount));
   Show(_texts.gameVersion, "GAME VERSION V." + _gameVersion);
+  const std::int64_t rate =
+      _record.PlayedGamesAmount > 0 ? std::int64_t{_record.WonGamesAmount} * 100 / _record.PlayedGamesAmount : 0;
+  Show(_texts.winRate, std::to_string(rate) + "%");
+}
+
+void StatisticsController::ShowStatisticsPanel() {
+  ShowAll();
+  if (Platform::SceneObject* panel = _panel.Get()) panel->SetActive(true);
+}
+
+void StatisticsController::HideStatisticsPanel() {
+  if (Platform::SceneObject* panel = _panel.Get()) panel->SetActive(false);
+}
+
+void StatisticsController::RegisterButtonActions() {
+  using Method = void (StatisticsController::*)();
+  const std::pair<const char*, Method> actions[] = {{"ShowStatistics", &StatisticsController::ShowStatisticsPanel},
+                                                    {"HideStatistics", &StatisticsController::HideStatisticsPanel}};
+  for (const auto& [name, method] : actions) {
+    TableButton::RegisterAction(name, [method](Platform::SceneObject& target) {
+      StatisticsController* statistics = target.GetComponent<StatisticsController>();
+      if (statistics == nullptr) return false;
+      (statistics->*method)();
+      return true;
+    });
+  }
 }
 
 void StatisticsController::SetTable(CardLogic& cardLogic, GameManager& gameManager) {
@@ -212,6 +239,8 @@ void StatisticsController::ReadLayoutFields(const Platform::LayoutFields& fields
   _texts.moves = fields.ComponentAt<Platform::Text>("movesAmountText");
   _texts.averageScore = fields.ComponentAt<Platform::Text>("averageScoreAmountText");
   _texts.gameVersion = fields.ComponentAt<Platform::Text>("gameVersionText");
+  _texts.winRate = fields.ComponentAt<Platform::Text>("winRateText");
+  _panel = fields.Object("panel");
 }
 
 void StatisticsController::SubscribeEvents() {

@@ -104,13 +104,22 @@ class StatisticsController : public Platform::Behaviour {
   struct Texts {
     Platform::Ref<Platform::Text> gameTime, averageGameTime, bestGameTime, bestGameMoves, playedGames, wonGames, moves,
         averageScore, gameVersion;
+    // Won games in whole percent of the played ones ("45%").
+    Platform::Ref<Platform::Text> winRate;
   };
   void SetTexts(const Texts& texts);
   // "cardLogic", "gameManager" (paths) and the texts "gameTimeAmountText",
   // "averageGameTimeText", "bestGameTimeText", "bestGameMovesText",
   // "playedGamesAmountText", "wonGamesAmountText", "movesAmountText",
-  // "averageScoreAmountText", "gameVersionText".
+  // "averageScoreAmountText", "gameVersionText", "winRateText", and "panel"
+  // (the statistics panel, shown and hidden by the table's buttons).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
+  // The panel with the numbers as they are now; and away again.
+  void ShowStatisticsPanel();
+  void HideStatisticsPanel();
+  // "ShowStatistics" and "HideStatistics" for TableButton, on the object
+  // that holds the controller.
+  static void RegisterButtonActions();
 
   void Awake() override;
   void Start() override;
@@ -143,6 +152,7 @@ class StatisticsController : public Platform::Behaviour {
   int _steps = 0;
   int _countedDeal = 0;
   Texts _texts;
+  Platform::Ref<Platform::SceneObject> _panel;
 
   static inline bool _recording = true;
 };

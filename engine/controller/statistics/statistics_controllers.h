@@ -25,7 +25,8 @@ class FreecellStatisticsController final : public StatisticsController {
   std::string_view StatisticPrefs() const override { return "STATISTICS_FREECELL"; }
 };
 
-// Registers the four by their type names, for the tables' layout files.
+// Registers the four by their type names, for the tables' layout files,
+// and the statistics panel's button actions.
 void RegisterStatisticsBehaviours();
 
 }  // namespace Tessary::Controller

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/controller/statistics/statistics_controllers.h"
+#include "engine/controller/match/table_button.h"
+#include "platform/core/app_version.h"
 #include "platform/core/player_prefs.h"
+#include "platform/ui/text.h"
 #include "tests/engine/scratch_prefs.h"
 #include "tests/variants/pyramid/pyramid_fixture.h"
 
@@ -63,6 +66,40 @@ TEST(PyramidStatistics, OneWonGameFeedsEveryField) {
   EXPECT_EQ(after.WonGamesAmount, 1) << "ended without a win";
   EXPECT_EQ(after.BestGameMoves, 4);
   EXPECT_EQ(after.AverageScoreAmount, record.AverageScoreAmount) << "the average is over won games";
+}
+
+std::string Shown(const Platform::SceneObject& root, const std::string& line) {
+  const Platform::SceneObject* value = root.Find("StatisticsLayer/Panel/" + line);
+  const Platform::Text* text = value != nullptr ? value->GetComponent<Platform::Text>() : nullptr;
+  return text != nullptr ? text->text() : "(none)";
+}
+
+TEST(PyramidStatistics, TheButtonRowOpensThePanelWithTheNumbersAndItsCloseButtonShutsIt) {
+  ScratchPrefs prefs;
+  Platform::PlayerPrefs::SetString("STATISTICS_PYRAMID", "3725/600/200/3/1/90/800/800/240/30");
+  PyramidFixture table({Triangle()});
+  table.statistics = true;
+  table.Open(PyramidDeal({"KS", "6H", "7D"}, {"2C"}));
+  table.Frames(1);
+  Platform::SceneObject& root = *table.session->table().root;
+  Platform::SceneObject* panel = root.Find("StatisticsLayer");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+
+  root.Find("BottomBar/Stats")->GetComponent<TableButton>()->Press();
+  EXPECT_TRUE(panel->activeSelf());
+  const std::pair<const char*, std::string> lines[] = {
+      {"PlayedLine/Value", "4"},           {"WonLine/Value", "1"},
+      {"WinRateLine/Value", "25%"},        {"AverageTimeLine/Value", "00:03:20"},
+      {"BestTimeLine/Value", "00:04:00"},  {"BestMovesLine/Value", "30"},
+      {"AverageScoreLine/Value", "800"},   {"MovesLine/Value", "90"},
+      {"Version", "GAME VERSION V." + std::string(Platform::AppVersion())},
+  };
+  for (const auto& [line, text] : lines) EXPECT_EQ(Shown(root, line), text) << line;
+  EXPECT_EQ(Shown(root, "TableTimeLine/Value").substr(0, 6), "01:02:") << "3725 s and a tick or so";
+
+  root.Find("StatisticsLayer/Panel/Close")->GetComponent<TableButton>()->Press();
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST(PyramidStatistics, AHeadlessTableNotAskedToRecordsNothing) {
