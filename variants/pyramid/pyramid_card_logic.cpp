@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/controller/orientation/deck_size_manager.h"
 #include "engine/controller/cards/math_utils.h"
 #include "engine/controller/cards/table_hall.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/tweens.h"
+#include "variants/layouts/layout_slot_scale.h"
 #include "variants/pyramid/pyramid_card.h"
 #include "variants/pyramid/pyramid_deck.h"
 
@@ -51,11 +51,7 @@ bool PyramidCardLogic::IsLandscape() const {
   return OrientationComponent->CurrentScreen() == OrientationScreen::Landscape;
 }
 
-float PyramidCardLogic::LayoutPositionScale() const {
-  if (!IsLandscape()) return 1.0f;
-  const auto* sizes = dynamic_cast<const DeckSizeManager*>(DeckSizeComponent.Get());
-  return sizes != nullptr ? sizes->LandscapeOrientationScaleDifference() : 1.0f;
-}
+float PyramidCardLogic::LayoutPositionScale() const { return LayoutSlotScale(*this); }
 
 void PyramidCardLogic::InitAllDeckArray() {
   AllDeckArray.clear();

@@ -15,21 +15,6 @@ using Model::Config::Public;
 using Model::Enum::DeckType;
 using Platform::Ref;
 
-namespace {
-
-// A card's outline around its world position as the drop test shrinks it.
-struct ShrunkOutline {
-  float left, right, bottom, top;
-  ShrunkOutline(Platform::Vector3 at, float width, float height, Platform::Vector2 pivot)
-      : left(at.x - pivot.x * width + 0.1f * width),
-        right(at.x + (1.0f - pivot.x) * width - 0.1f * width),
-        bottom(at.y - pivot.y * height + 0.05f * height),
-        top(at.y + (1.0f - pivot.y) * height - 0.05f * height) {}
-  bool Degenerate() const { return right - left < 0.0001f || top - bottom < 0.0001f; }
-};
-
-}  // namespace
-
 bool IsPyramidPair(int firstRank, int secondRank) { return firstRank + secondRank == Public::PYRAMID_ACCEPT_NUMBERS_SUM; }
 
 PyramidCardLogic* PyramidDeck::Logic() const { return dynamic_cast<PyramidCardLogic*>(CardLogicComponent.Get()); }
@@ -99,18 +84,7 @@ bool PyramidDeck::AcceptCard(Card& first, Card& second) const {
 }
 
 bool PyramidDeck::OverlapWithCard(Card& first, Card& second) const {
-  const CardLogic* logic = CardLogicComponent.Get();
-  if (logic == nullptr) return false;
-  // Card sizes are in canvas units, positions in world units: the canvas
-  // scale factor converts, as for a drop on a pile.
-  const float scale = logic->DeckSizeComponent->GetOrientationScaleFactor();
-  const float width = logic->DeckWidth() * scale;
-  const float height = logic->DeckHeight() * scale;
-  const Platform::Vector2 pivot = transform().pivot();
-  const ShrunkOutline a(first.transform().position(), width, height, pivot);
-  const ShrunkOutline b(second.transform().position(), width, height, pivot);
-  if (a.Degenerate() || b.Degenerate()) return false;
-  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+  return CardOutlinesMeet(first.transform().position(), second.transform().position());
 }
 
 void PyramidDeck::RestoreInitialState() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/controller/orientation/deck_size_manager.h"
 #include "engine/controller/match/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/image.h"
+#include "variants/layouts/layout_slot_scale.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_deck.h"
 
@@ -48,11 +48,7 @@ void TripeaksCardLogic::ReadLayoutFields(const Platform::LayoutFields& fields) {
   (void)LayoutContainer->TakeAuthoredLayouts();
 }
 
-float TripeaksCardLogic::LayoutPositionScale() const {
-  if (OrientationComponent->CurrentScreen() != OrientationScreen::Landscape) return 1.0f;
-  const auto* sizes = dynamic_cast<const DeckSizeManager*>(DeckSizeComponent.Get());
-  return sizes != nullptr ? sizes->LandscapeOrientationScaleDifference() : 1.0f;
-}
+float TripeaksCardLogic::LayoutPositionScale() const { return LayoutSlotScale(*this); }
 
 void TripeaksCardLogic::InitAllDeckArray() {
   AllDeckArray.clear();
