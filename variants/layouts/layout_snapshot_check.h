@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/model/deck_type.h"
 #include "platform/core/result.h"
@@ -24,7 +24,7 @@ template <class Data>
 Platform::Status CheckSnapshotSlots(const Data& record, const std::shared_ptr<LayoutData>& layout,
                                     const std::function<Model::Enum::DeckType(std::int32_t)>& pileType,
                                     Model::Enum::DeckType layoutPile,
-                                    std::initializer_list<Model::Enum::DeckType> neverSlotted) {
+                                    const std::vector<Model::Enum::DeckType>& neverSlotted) {
   if (!layout)
     return Platform::Status::Fail("layout " + std::to_string(record.LayoutId) + " is not among the table's layouts");
   std::set<std::int32_t> slots;

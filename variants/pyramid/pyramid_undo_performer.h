@@ -14,44 +14,32 @@
 
 #include <string_view>
 
-#include "engine/controller/undo/undo_performer.h"
 #include "platform/ui/layout_fields.h"
+#include "variants/layouts/layout_undo_performer.h"
+#include "variants/pyramid/pyramid_card_logic.h"
 #include "variants/pyramid/pyramid_undo_records.h"
 
 namespace Tessary::Controller {
 
-class PyramidCardLogic;
-
-class PyramidUndoPerformer final : public UndoPerformerOf<PyramidUndoData> {
+class PyramidUndoPerformer final
+    : public LayoutUndoPerformerOf<PyramidUndoData, PyramidCardLogic, PyramidCard, &AsPyramidCard> {
  public:
   static constexpr std::string_view kLastGameKey = "PyramidLastGame";
 
   std::string_view LastGameKey() const override { return kLastGameKey; }
-  // The rules object as Pyramid rules; null when the table has none.
-  PyramidCardLogic* Logic() const;
-
-  // Records the current layout's id, then the snapshot.
-  void AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) override;
   // The piles from the newest snapshot, each card in its recorded slot of
-  // the recorded layout; then the layout and the trash again.
+  // the recorded layout; then the trash and the layout again.
   void UndoProcess() override;
-  void SaveGame(int time, int steps, int score) override;
-  // Puts the stored game on the table; refused, with a log line and
-  // nothing changed, when it does not fit.
-  Platform::Status LoadGame() override;
-  bool IsHasGame() const override;
 
   // UndoPerformer::ReadUndoFields.
   void ReadLayoutFields(const Platform::LayoutFields& fields) { ReadUndoFields(fields); }
 
  protected:
   void ShowUndoCountsExhausted() override {}
-
- private:
-  // The stored record, read and checked whole; a refusal is logged.
-  Platform::Result<PyramidUndoData> ReadStored() const;
-  Platform::Status CheckSlots(const PyramidUndoData& record) const;
-  std::int32_t CurrentLayoutId() const;
+  Model::Enum::DeckType LayoutPileType() const override { return Model::Enum::DeckType::DECK_TYPE_PYRAMID; }
+  std::vector<Model::Enum::DeckType> NeverSlotted() const override {
+    return {Model::Enum::DeckType::DECK_TYPE_PACK, Model::Enum::DeckType::DECK_TYPE_WASTE};
+  }
 };
 
 }  // namespace Tessary::Controller
