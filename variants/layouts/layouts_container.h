@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -222,6 +224,21 @@ Platform::Status ChooseDealLayout(BaseLayoutsContainer<Data>* container, bool& i
     return Platform::Status::Fail("no current layout");
   }
   return Platform::Status::Ok();
+}
+
+// Deals the stock's top cards into the current layout's slots, slot index 0
+// first, each face up and draggable with its slot record, then lays the
+// layout pile out; stops early when the stock runs out.
+template <class SlottedCard, SlottedCard* (*AsSlotted)(Card*), class Data>
+void DealIntoLayout(Deck& stock, Deck& layout, const BaseLayoutsContainer<Data>& container) {
+  const int slots = static_cast<int>(container.CurrentLayout()->Infos.size());
+  for (int i = 0; i < slots; ++i) {
+    SlottedCard* card = AsSlotted(stock.Pop());
+    if (card == nullptr) break;
+    card->Info = container.GetInfoByIndex(i);
+    layout.PushCard(*card, true, 1);
+  }
+  layout.UpdateCardsPosition(true);
 }
 
 }  // namespace Tessary::Controller

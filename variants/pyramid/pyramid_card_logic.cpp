@@ -84,16 +84,7 @@ void PyramidCardLogic::InitDeckCards() {
     waste->UpdateCardsPosition(true);
     waste->UpdateDraggableStatus();
   }
-  if (Deck* layout = PyramidDeck.Get()) {
-    const int slots = static_cast<int>(LayoutContainer->CurrentLayout()->Infos.size());
-    for (int i = 0; i < slots; ++i) {
-      PyramidCard* card = AsPyramidCard(stock.Pop());
-      if (card == nullptr) break;
-      card->Info = LayoutContainer->GetInfoByIndex(i);
-      layout->PushCard(*card, true, 1);
-    }
-    layout->UpdateCardsPosition(true);
-  }
+  if (Deck* layout = PyramidDeck.Get()) DealIntoLayout<PyramidCard, &AsPyramidCard>(stock, *layout, *LayoutContainer);
   if (Deck* trash = PyramidTrashDeck.Get()) trash->UpdateCardsPosition(true);
   stock.UpdateCardsPosition(true);
   stock.UpdateDraggableStatus();

@@ -82,16 +82,7 @@ void TripeaksCardLogic::InitDeckCards() {
     waste->UpdateCardsPosition(true);
     waste->UpdateDraggableStatus();
   }
-  if (Deck* layout = TripeaksDeck.Get()) {
-    const int slots = static_cast<int>(LayoutContainer->CurrentLayout()->Infos.size());
-    for (int i = 0; i < slots; ++i) {
-      TripeaksCard* card = AsTripeaksCard(stock.Pop());
-      if (card == nullptr) break;
-      card->Info = LayoutContainer->GetInfoByIndex(i);
-      layout->PushCard(*card, true, 1);
-    }
-    layout->UpdateCardsPosition(true);
-  }
+  if (Deck* layout = TripeaksDeck.Get()) DealIntoLayout<TripeaksCard, &AsTripeaksCard>(stock, *layout, *LayoutContainer);
   stock.UpdateCardsPosition(true);
   stock.UpdateDraggableStatus();
 }
