@@ -201,6 +201,8 @@ Platform::Routine PyramidCardLogic::BezierMoveTo(Ref<Card> target, Platform::Vec
   const Platform::Vector3 control(to.x + offset.x, from.y + offset.y, 0.0f);
   // With tweens completing at once the flight lands in the frame it starts.
   const bool instant = Platform::Engine::Current().tweens().completeInstantly() || time <= 0.0f;
+  // A new deal meanwhile has laid the card out where it now belongs.
+  const int deal = DealCount();
   float t = 0.0f;
   while (true) {
     t = instant ? 1.0f : t + Platform::Time::deltaTime() / time;
@@ -209,7 +211,7 @@ Platform::Routine PyramidCardLogic::BezierMoveTo(Ref<Card> target, Platform::Vec
       Platform::NextFrame frame;
       co_await frame;
       card = target.Get();
-      if (card == nullptr) co_return;
+      if (card == nullptr || DealCount() != deal) co_return;
     }
     if (Deck* pile = card->GetDeck()) {
       const Platform::Vector3 at = card->transform().position();

@@ -294,6 +294,25 @@ TEST(PyramidFlight, ARemovalPaysAtOnceAndItsStepCountsWhenTheCardsHaveLanded) {
   EXPECT_TRUE(table.InSlot(1)->IsDraggable);
 }
 
+TEST(PyramidFlight, ANewDealDuringAFlightStopsItAndCountsNoStep) {
+  PyramidFixture table({Triangle()});
+  table.Open(PyramidDeal({"9H", "6H", "7D"}), /*instant=*/false);
+  const PyramidTableView& t = *table.table;
+  ASSERT_TRUE(table.session->DragTo(*table.InSlot(2), table.InSlot(3)->transform().position()));
+  ASSERT_EQ(t.logic->FlightsInProgress(), 2);
+  ASSERT_TRUE(table.session->NewMatch(PyramidDeal({"9H", "6H", "7D"}), 2));
+  table.Seconds(1.0);
+  EXPECT_EQ(t.logic->FlightsInProgress(), 0);
+  EXPECT_EQ(table.Steps(), 0) << "the old deal's removal counts no step on the new one";
+  EXPECT_FALSE(t.trash->HasCards());
+  ASSERT_EQ(t.layout->CardsCount(), 3);
+  const Platform::Vector2 pile = t.layout->transform().anchoredPosition();
+  EXPECT_EQ(table.InSlot(2)->transform().anchoredPosition(), pile + Platform::Vector2(-86, 0))
+      << "the new deal's card lies at its slot";
+  EXPECT_EQ(table.InSlot(3)->transform().anchoredPosition(), pile + Platform::Vector2(86, 0));
+  for (const auto& card : t.layout->CardsArray) EXPECT_FALSE(card->IsDragging());
+}
+
 TEST(PyramidFlight, TheHintButtonPulsesAFreeKingToOnePointTwoAndBack) {
   PyramidFixture table({Triangle()});
   table.Open(PyramidDeal({"9H", "KH", "5D"}, {"2C"}), /*instant=*/false);
