@@ -84,6 +84,23 @@ TEST(PyramidRunner, TheBotScoresTwentyPerRemovalWithinTheBound) {
   }
 }
 
+TEST(PyramidLayouts, TheSwitchingListHasATilePerLayoutAndTheChoiceHoldsFromTheNextDeal) {
+  PyramidFixture table;
+  table.Open(Platform::PinnedDeal(1, 52), true);
+  Platform::SceneObject& content = *table.table->manager->LayoutsContent();
+  ASSERT_EQ(content.childCount(), 3);
+  auto tile = [&](int i) { return content.GetChild(i).GetComponent<VisualiseElement>(); };
+  tile(0)->Btn->Click();
+  tile(1)->Btn->Click();
+  EXPECT_EQ(table.layouts->ActiveLayouts, (std::set<std::int32_t>{3}));
+  tile(2)->Btn->Click();
+  EXPECT_TRUE(tile(2)->IsActive()) << "the only active layout stays on";
+  EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 1) << "the deal in play keeps its layout";
+  ASSERT_TRUE(table.table->logic->Shuffle(false));
+  EXPECT_EQ(table.layouts->CurrentLayout()->LayoutId, 3);
+  EXPECT_EQ(table.table->layout->CardsCount(), 16);
+}
+
 TEST(PyramidLayouts, TheShippedLayoutsLoadAndEachSlotNamesTheCardsThatCoverIt) {
   PyramidLayoutContainer container;
   ASSERT_TRUE(container.LoadFile(std::string(FENNIC_TEST_SOURCE_DIR) + "/content/layouts/PyramidLayouts.json"));
