@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/controller/orientation/deck_size_manager.h"
+#include "engine/controller/orientation/orientation_manager.h"
 #include "tests/variants/pyramid/pyramid_fixture.h"
 
 namespace Tessary::Controller::Testing {
@@ -75,6 +77,24 @@ TEST(PyramidDeal, PilesComeLayoutTrashWasteStockEveryCardFaceUpAndOnlyFreeCardsD
   // A layout card sits at its slot plus the layout pile's own place.
   const Platform::Vector2 pile = t.layout->transform().anchoredPosition();
   EXPECT_EQ(table.InSlot(1)->transform().anchoredPosition(), pile + Platform::Vector2(0, 110));
+}
+
+TEST(PyramidDeal, InLandscapeSlotsAndThePilesOffsetAreScaledTogether) {
+  PyramidFixture table({Triangle()});
+  table.Open(PyramidDeal({"9H", "6H", "7D"}));
+  const PyramidTableView& t = *table.table;
+  auto* orientation = table.session->table().root->GetComponent<OrientationManager>();
+  auto* sizes = table.session->table().root->GetComponent<DeckSizeManager>();
+  ASSERT_NE(orientation, nullptr);
+  ASSERT_NE(sizes, nullptr);
+  orientation->SetSpecificOrientation(OrientationScreen::Landscape, Model::Enum::HandOrientation::RIGHT);
+  t.layout->UpdateCardsPosition(false);
+  const float scale = sizes->LandscapeOrientationScaleDifference();
+  ASSERT_NE(scale, 1.0f);
+  const Platform::Vector2 local = t.layout->transform().localPosition().xy();
+  const Platform::Vector2 at = table.InSlot(1)->transform().anchoredPosition();
+  EXPECT_NEAR(at.x, (0 + local.x) * scale, 1e-3f);
+  EXPECT_NEAR(at.y, (110 + local.y) * scale, 1e-3f);
 }
 
 TEST(PyramidRules, ACardCoveredByTwoIsFreeOnlyOnceBothAreInTheTrashAndIsTintedUntilThen) {
