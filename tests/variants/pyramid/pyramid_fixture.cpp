@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/uni_event.h"
+#include "tests/variants/card_names.h"
 #include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "variants/layouts/layout_validation.h"
@@ -13,15 +14,7 @@
 
 namespace Tessary::Controller::Testing {
 
-int PyramidCardNumber(std::string_view card) {
-  const std::string_view suits = "SHCD";
-  const std::string_view ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  const std::string_view rank = card.substr(0, card.size() - 1);
-  const auto suit = suits.find(card.back());
-  const auto found = std::find(std::begin(ranks), std::end(ranks), rank);
-  if (suit == std::string_view::npos || found == std::end(ranks)) return -1;
-  return static_cast<int>(suit) * 13 + static_cast<int>(found - std::begin(ranks));
-}
+int PyramidCardNumber(std::string_view card) { return CardNumberOfName(card); }
 
 std::shared_ptr<PyramidLayoutData> MakePyramidLayout(int layoutId, const std::vector<PyramidSlot>& slots,
                                                      bool isDefault) {
