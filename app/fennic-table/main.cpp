@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
@@ -30,6 +31,7 @@
 #include "table_options.h"
 #include "variants/freecell/freecell_runner_variant.h"
 #include "variants/klondike/klondike_runner_variant.h"
+#include "variants/pyramid/pyramid_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
   const FennicTable::Options& options = *parsed;
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
+  Tessary::Runner::RegisterPyramidRunnerVariant();
   Tessary::Runner::RegisterFreecellRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
   session.settings = {options.cells, options.difficulty};
   session.instant = options.instant;
   session.scorePerSecond = options.scorePerSecond;
+  // A person's games count in the statistics; the server's headless bots' do not.
+  session.statistics = !options.headless || !options.dataDir.empty();
+  if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
   if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);

@@ -4,7 +4,7 @@
 //     (--deal FILE | --seed N) [--layout ID] [--cells 1|2|4] [--difficulty normal|easy]
 //     [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
-//     [--score-per-second N] [--max-score]
+//     [--score-per-second N] [--max-score] [--data-dir DIR]
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +32,9 @@ struct Options {
   bool json = false;
   int scorePerSecond = 2;
   bool maxScore = false;
+  // Where the stored preferences (statistics included) go; a headless run
+  // without it records no statistics.
+  std::string dataDir;
 };
 
 // The options, or what is wrong with the command line.
@@ -41,6 +44,7 @@ inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
     "                    [--cells 1|2|4] [--difficulty normal|easy]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
-    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n";
+    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
+    "                    [--data-dir DIR]\n";
 
 }  // namespace FennicTable

@@ -1,7 +1,9 @@
 #include "variants/klondike/klondike_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
+#include "variants/klondike/klondike_statistics_controller.h"
 #include "variants/klondike/klondike_card.h"
 #include "variants/klondike/klondike_card_logic.h"
 #include "variants/klondike/klondike_deck.h"
@@ -14,6 +16,8 @@ namespace Tessary::Controller {
 
 void RegisterKlondikeBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
+  Platform::RegisterBehaviourType<KlondikeStatisticsController>("KlondikeStatisticsController");
   Platform::RegisterBehaviourType<KlondikeCard>("KlondikeCard");
   Platform::RegisterBehaviourType<KlondikeDeck>("KlondikeDeck");
   Platform::RegisterBehaviourType<KlondikeCardLogic>("KlondikeCardLogic");

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -197,5 +199,46 @@ class BaseLayoutsContainer : public ILayoutContainer<T> {
   // Holds the default record the lookups give while no layout is current.
   LayoutData _noLayout;
 };
+
+// The layout a deal of a layout variant goes into: kept on a replay; else
+// the default one on the first deal that finds it active (which clears
+// `isFirstGeneration`), else a random active one. Fails, with a log line,
+// when there is no layout to deal into.
+template <class Data>
+Platform::Status ChooseDealLayout(BaseLayoutsContainer<Data>* container, bool& isFirstGeneration, bool bReplay,
+                                  std::string_view logTag) {
+  if (container == nullptr || container->Layouts().empty()) {
+    Platform::Log::Error(logTag, "no game started: the table has no layouts to deal into");
+    return Platform::Status::Fail("the table has no layouts");
+  }
+  if (!bReplay) {
+    if (isFirstGeneration && container->IsDefaultLayoutActive()) {
+      container->SetDefaultLayout();
+      isFirstGeneration = false;
+    } else {
+      container->SetRandomLayout();
+    }
+  }
+  if (!container->CurrentLayout()) {
+    Platform::Log::Error(logTag, "no game started: no layout is current to deal into");
+    return Platform::Status::Fail("no current layout");
+  }
+  return Platform::Status::Ok();
+}
+
+// Deals the stock's top cards into the current layout's slots, slot index 0
+// first, each face up and draggable with its slot record, then lays the
+// layout pile out; stops early when the stock runs out.
+template <class SlottedCard, SlottedCard* (*AsSlotted)(Card*), class Data>
+void DealIntoLayout(Deck& stock, Deck& layout, const BaseLayoutsContainer<Data>& container) {
+  const int slots = static_cast<int>(container.CurrentLayout()->Infos.size());
+  for (int i = 0; i < slots; ++i) {
+    SlottedCard* card = AsSlotted(stock.Pop());
+    if (card == nullptr) break;
+    card->Info = container.GetInfoByIndex(i);
+    layout.PushCard(*card, true, 1);
+  }
+  layout.UpdateCardsPosition(true);
+}
 
 }  // namespace Tessary::Controller

@@ -33,7 +33,9 @@ class ProgressMeter {
     int faceDown = 0;
     for (const Platform::Ref<Deck>& each : _logic.AllDeckArray) {
       const Deck& pile = *each;
-      if (pile.Type == DeckType::DECK_TYPE_ACE) onFoundations += pile.CardsCount();
+      // The Pyramid trash counts as a foundation: cards only ever reach it.
+      if (pile.Type == DeckType::DECK_TYPE_ACE || pile.Type == DeckType::DECK_TYPE_PYRAMID_TRASH)
+        onFoundations += pile.CardsCount();
       if (pile.Type == DeckType::DECK_TYPE_PACK || pile.Type == DeckType::DECK_TYPE_WASTE) continue;
       for (const Platform::Ref<Card>& card : pile.CardsArray) faceDown += card->CardStatus == 0 ? 1 : 0;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
+#include "engine/controller/statistics/statistics_controller.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
@@ -59,6 +60,7 @@ TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::Fra
   _hall.Match.balls = _options.deal;
   _hall.Match.gameId = _options.gameId;
   Controller::TableHall::InstallAll(_hall);
+  Controller::StatisticsController::SetRecording(_options.statistics);
 }
 
 TableSession::~TableSession() {
@@ -128,7 +130,7 @@ bool TableSession::MatchEnded() const { return _table.manager != nullptr && _tab
 bool TableSession::Idle() const {
   const Controller::CardLogic& logic = *_table.logic;
   return _engine->tweens().ActiveCount() == 0 && !logic.HintManagerComponent->IsHintProcess() &&
-         !logic.AutoCompleteComponent->IsAutoCompleteActive();
+         !logic.AutoCompleteComponent->IsAutoCompleteActive() && !_variant->IsSettling(_table);
 }
 
 void TableSession::Settle() {

@@ -47,6 +47,8 @@ struct SessionOptions {
   int scorePerSecond = 2;
   // The first-game tutorial instead of a match.
   bool tutorial = false;
+  // The table records its play statistics (StatisticsController).
+  bool statistics = false;
   // The art and sounds of a table a person sees; none for a headless run.
   const Platform::UiAssets* presentation = nullptr;
 };

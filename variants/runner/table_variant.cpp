@@ -1,5 +1,7 @@
 #include "variants/runner/table_variant.h"
 
+#include <charconv>
+
 namespace Tessary::Runner {
 
 namespace {
@@ -21,6 +23,13 @@ Platform::Status TableVariant::CheckSettings(const TableSettings& settings) cons
 
 Platform::Status TableVariant::TapSlot(const TableParts&, int) const {
   return Platform::Status::Fail("this table has no layout slots");
+}
+
+std::optional<int> ParseLayoutId(std::string_view text) {
+  int id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size() || id < 1) return std::nullopt;
+  return id;
 }
 
 void TableVariants::Register(std::unique_ptr<TableVariant> variant) {

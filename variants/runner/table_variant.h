@@ -82,7 +82,13 @@ class TableVariant {
   virtual std::optional<BotMove> NextBotMove(const TableParts& table) const = 0;
   // Taps the layout card in slot `id`; the failure says why not.
   virtual Platform::Status TapSlot(const TableParts& table, int id) const;
+  // Something the variant animates outside the tweens (a removal's flight)
+  // is still under way; the session waits for it as for a tween.
+  virtual bool IsSettling(const TableParts&) const { return false; }
 };
+
+// A --layout id: a whole number of 1 or more.
+std::optional<int> ParseLayoutId(std::string_view text);
 
 // The variants the runner can play, by name.
 class TableVariants {

@@ -1,6 +1,7 @@
 #include "variants/tripeaks/tripeaks_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"
@@ -8,12 +9,13 @@
 #include "variants/tripeaks/tripeaks_game_manager.h"
 #include "variants/tripeaks/tripeaks_hint_manager.h"
 #include "variants/tripeaks/tripeaks_undo_performer.h"
-#include "variants/tripeaks/visualise_element.h"
+#include "variants/layouts/visualise_element.h"
 
 namespace Tessary::Controller {
 
 void RegisterTripeaksBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
   Platform::RegisterBehaviourType<TripeaksCard>("TripeaksCard");
   Platform::RegisterBehaviourType<TripeaksDeck>("TripeaksDeck");
   Platform::RegisterBehaviourType<TripeaksCardLogic>("TripeaksCardLogic");

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/controller/orientation/deck_size_manager.h"
 #include "engine/controller/match/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/image.h"
+#include "variants/layouts/layout_slot_scale.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_deck.h"
 
@@ -48,11 +48,7 @@ void TripeaksCardLogic::ReadLayoutFields(const Platform::LayoutFields& fields) {
   (void)LayoutContainer->TakeAuthoredLayouts();
 }
 
-float TripeaksCardLogic::LayoutPositionScale() const {
-  if (OrientationComponent->CurrentScreen() != OrientationScreen::Landscape) return 1.0f;
-  const auto* sizes = dynamic_cast<const DeckSizeManager*>(DeckSizeComponent.Get());
-  return sizes != nullptr ? sizes->LandscapeOrientationScaleDifference() : 1.0f;
-}
+float TripeaksCardLogic::LayoutPositionScale() const { return LayoutSlotScale(*this); }
 
 void TripeaksCardLogic::InitAllDeckArray() {
   AllDeckArray.clear();
@@ -73,22 +69,8 @@ void TripeaksCardLogic::InitAllDeckArray() {
 }
 
 Platform::Status TripeaksCardLogic::Shuffle(bool bReplay) {
-  if (!LayoutContainer || LayoutContainer->Layouts().empty()) {
-    Platform::Log::Error(kTag, "no game started: the table has no layouts to deal into");
-    return Platform::Status::Fail("the table has no layouts");
-  }
-  if (!bReplay) {
-    if (isFirstGeneration && LayoutContainer->IsDefaultLayoutActive()) {
-      LayoutContainer->SetDefaultLayout();
-      isFirstGeneration = false;
-    } else {
-      LayoutContainer->SetRandomLayout();
-    }
-  }
-  if (!LayoutContainer->CurrentLayout()) {
-    Platform::Log::Error(kTag, "no game started: no layout is current to deal into");
-    return Platform::Status::Fail("no current layout");
-  }
+  if (Platform::Status chosen = ChooseDealLayout(LayoutContainer.get(), isFirstGeneration, bReplay, kTag); !chosen)
+    return chosen;
   return CardLogic::Shuffle(bReplay);
 }
 
@@ -100,16 +82,7 @@ void TripeaksCardLogic::InitDeckCards() {
     waste->UpdateCardsPosition(true);
     waste->UpdateDraggableStatus();
   }
-  if (Deck* layout = TripeaksDeck.Get()) {
-    const int slots = static_cast<int>(LayoutContainer->CurrentLayout()->Infos.size());
-    for (int i = 0; i < slots; ++i) {
-      TripeaksCard* card = AsTripeaksCard(stock.Pop());
-      if (card == nullptr) break;
-      card->Info = LayoutContainer->GetInfoByIndex(i);
-      layout->PushCard(*card, true, 1);
-    }
-    layout->UpdateCardsPosition(true);
-  }
+  if (Deck* layout = TripeaksDeck.Get()) DealIntoLayout<TripeaksCard, &AsTripeaksCard>(stock, *layout, *LayoutContainer);
   stock.UpdateCardsPosition(true);
   stock.UpdateDraggableStatus();
 }

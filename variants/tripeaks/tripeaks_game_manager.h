@@ -1,16 +1,10 @@
 #pragma once
 // The TriPeaks table controller: the match controller of every table, plus
-// the layout switching list. Every layout starts active when the table is
-// created; the player switches layouts on and off (never the last active
-// one), and the choice holds from the next deal that is not a replay.
-
-#include <memory>
-#include <utility>
-#include <vector>
+// the layout switching list (LayoutSwitchList).
 
 #include "engine/controller/match/game_manager.h"
 #include "variants/layouts/tripeaks_layout_container.h"
-#include "variants/tripeaks/visualise_element.h"
+#include "variants/layouts/layout_switch_list.h"
 
 namespace Tessary::Controller {
 
@@ -23,34 +17,28 @@ class TripeaksGameManager final : public GameManager {
   // every layout active again, then the shared new game.
   void StartNewGame() override;
 
-  // One tile per layout, cloned from the template, in layout order: the
-  // first where the template lies, each next one a tile and a gap to the right.
+  // One tile per layout, cloned from the template, in layout order.
   void GenerateLayoutsPreviews();
   // Switches a layout on or off; the last active layout stays on.
-  void OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo);
+  void OnLayoutClicked(VisualiseElement& layoutVisual, const TripeaksLayoutData& layoutInfo) {
+    _layouts.Switch(layoutVisual, layoutInfo);
+  }
   // Leaves only this layout active (the runner's --layout), tiles included;
   // nothing changes when the container has no such layout.
-  void KeepOnlyLayoutActive(int layoutId);
+  void KeepOnlyLayoutActive(int layoutId) { _layouts.KeepOnly(layoutId); }
 
   // Where the tiles go and the tile they are cloned from.
   void SetLayoutsPreviews(Platform::SceneObject* content, VisualiseElement* tileTemplate) {
-    _layoutsContent = content;
-    _layout = tileTemplate;
+    _layouts.SetPlaces(content, tileTemplate);
   }
-  Platform::SceneObject* LayoutsContent() const { return _layoutsContent.Get(); }
-  // The base fields (GameManager::ReadTableFields) and "layoutsContent"
-  // (where the tiles go), "layoutTile" (the VisualiseElement they are cloned
-  // from), "layoutTileSpacing" (the gap between tiles).
+  Platform::SceneObject* LayoutsContent() const { return _layouts.Content(); }
+  // The base fields (GameManager::ReadTableFields) and the list's
+  // (LayoutSwitchList::ReadFields).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
-  Platform::Ref<Platform::SceneObject> _layoutsContent;
-  // The rules' own container.
-  std::shared_ptr<TripeaksLayoutContainer> _layoutsContainer;
-  Platform::Ref<VisualiseElement> _layout;
-  float _layoutTileSpacing = 20.0f;
-  // Each tile made and the layout it switches.
-  std::vector<std::pair<Platform::Ref<VisualiseElement>, int>> _tiles;
+  // Over the rules' own container.
+  LayoutSwitchList<TripeaksLayoutData> _layouts;
 };
 
 }  // namespace Tessary::Controller

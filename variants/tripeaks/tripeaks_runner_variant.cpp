@@ -1,6 +1,5 @@
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "platform/core/log.h"
+#include "variants/runner/layout_variant.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
 #include "variants/tripeaks/tripeaks_behaviours.h"
@@ -23,16 +23,7 @@ using Controller::TripeaksCardLogic;
 
 namespace {
 
-constexpr std::string_view kTag = "TableRunner";
-
 const TripeaksCardLogic* Rules(const TableParts& table) { return dynamic_cast<const TripeaksCardLogic*>(table.logic); }
-
-std::optional<int> ParseLayoutId(std::string_view text) {
-  int id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size() || id < 1) return std::nullopt;
-  return id;
-}
 
 class TripeaksRunnerVariant final : public TableVariant {
  public:
@@ -50,21 +41,10 @@ class TripeaksRunnerVariant final : public TableVariant {
     return Platform::Status::Ok();
   }
 
-  // Only the asked-for layout stays active, so the first deal takes it; one
-  // the table does not have (never authored, or refused when its file was
-  // read) leaves every layout active and the default one is dealt.
   Platform::Status PrepareDeal(const TableParts& table, std::string_view layoutId) const override {
     const TripeaksCardLogic* logic = Rules(table);
-    auto* manager = dynamic_cast<Controller::TripeaksGameManager*>(table.manager);
-    if (layoutId.empty() || logic == nullptr || manager == nullptr || !logic->LayoutContainer)
-      return Platform::Status::Ok();
-    const int id = *ParseLayoutId(layoutId);
-    if (!logic->LayoutContainer->LoadLayout(id)) {
-      Platform::Log::Warning(kTag, "layout ", id, " is not among the table's layouts; the default layout is dealt");
-      return Platform::Status::Ok();
-    }
-    manager->KeepOnlyLayoutActive(id);
-    return Platform::Status::Ok();
+    return KeepAskedLayout(dynamic_cast<Controller::TripeaksGameManager*>(table.manager),
+                           logic != nullptr ? logic->LayoutContainer.get() : nullptr, layoutId);
   }
 
   std::string RuleName(const TableParts&) const override { return {}; }
@@ -99,15 +79,7 @@ class TripeaksRunnerVariant final : public TableVariant {
 
   Platform::Status TapSlot(const TableParts& table, int id) const override {
     const TripeaksCardLogic* logic = Rules(table);
-    if (logic == nullptr || !logic->TripeaksDeck) return Platform::Status::Fail("this table has no layout");
-    for (const Platform::Ref<Controller::Card>& each : logic->TripeaksDeck->CardsArray) {
-      TripeaksCard* card = Controller::AsTripeaksCard(each.Get());
-      if (card == nullptr || card->Info->Id != id) continue;
-      Platform::PointerEventData event;
-      card->OnPointerClick(event);
-      return Platform::Status::Ok();
-    }
-    return Platform::Status::Fail("slot " + std::to_string(id) + " holds no card");
+    return TapLayoutSlot(logic != nullptr ? logic->TripeaksDeck.Get() : nullptr, id, &Controller::AsTripeaksCard);
   }
 };
 

@@ -13,41 +13,29 @@
 
 #include <string_view>
 
-#include "engine/controller/undo/undo_performer.h"
 #include "platform/ui/layout_fields.h"
+#include "variants/layouts/layout_undo_performer.h"
+#include "variants/tripeaks/tripeaks_card_logic.h"
 #include "variants/tripeaks/tripeaks_undo_records.h"
 
 namespace Tessary::Controller {
 
-class TripeaksCardLogic;
-
-class TripeaksUndoPerformer final : public UndoPerformerOf<TripeaksUndoData> {
+class TripeaksUndoPerformer final
+    : public LayoutUndoPerformerOf<TripeaksUndoData, TripeaksCardLogic, TripeaksCard, &AsTripeaksCard> {
  public:
   static constexpr std::string_view kLastGameKey = "TripeaksLastGame";
 
   std::string_view LastGameKey() const override { return kLastGameKey; }
-  // The rules object as TriPeaks rules; null when the table has none.
-  TripeaksCardLogic* Logic() const;
-
-  // Records the current layout's id, then the snapshot.
-  void AddUndoState(const std::vector<Platform::Ref<Deck>>& allDeckArray, bool isTemp) override;
   // The piles from the newest snapshot, each card in its recorded slot;
   // then the waste's slot ids and the layout again.
   void UndoProcess() override;
-  void SaveGame(int time, int steps, int score) override;
-  // Makes the record's layout current and puts the stored game on the
-  // table; refused, with a log line and nothing changed, when it does not fit.
-  Platform::Status LoadGame() override;
-  bool IsHasGame() const override;
 
   // UndoPerformer::ReadUndoFields.
-  void ReadLayoutFields(const Platform::LayoutFields& fields);
+  void ReadLayoutFields(const Platform::LayoutFields& fields) { ReadUndoFields(fields); }
 
- private:
-  // The stored record, read and checked whole; a refusal is logged.
-  Platform::Result<TripeaksUndoData> ReadStored() const;
-  Platform::Status CheckSlots(const TripeaksUndoData& record) const;
-  std::int32_t CurrentLayoutId() const;
+ protected:
+  Model::Enum::DeckType LayoutPileType() const override { return Model::Enum::DeckType::DECK_TYPE_TRIPEAKS; }
+  std::vector<Model::Enum::DeckType> NeverSlotted() const override { return {Model::Enum::DeckType::DECK_TYPE_PACK}; }
 };
 
 }  // namespace Tessary::Controller

@@ -70,6 +70,12 @@ void Deck::SetCardsToTop(Card& card) {
 
 bool Deck::OverlapWithCard(Card& card) {
   if (IndexOf(card) >= 0) return false;
+  const Card* top = GetTopCard();
+  return CardOutlinesMeet(top != nullptr ? top->transform().position() : transform().position(),
+                          card.transform().position());
+}
+
+bool Deck::CardOutlinesMeet(Platform::Vector3 first, Platform::Vector3 second) const {
   const CardLogic* logic = CardLogicComponent.Get();
   if (logic == nullptr) return false;
   // The card size is in canvas units and positions are in world units
@@ -79,14 +85,11 @@ bool Deck::OverlapWithCard(Card& card) {
   const float width = logic->DeckWidth() * scale;
   const float height = logic->DeckHeight() * scale;
   const Platform::Vector2 pivot = transform().pivot();
-  const Card* top = GetTopCard();
-  const Platform::Vector3 reference = top != nullptr ? top->transform().position() : transform().position();
-  const DropOutline pile(reference, width, height, pivot);
-  const DropOutline dragged(card.transform().position(), width, height, pivot);
-  if (pile.Degenerate() || dragged.Degenerate()) return false;
+  const DropOutline a(first, width, height, pivot);
+  const DropOutline b(second, width, height, pivot);
+  if (a.Degenerate() || b.Degenerate()) return false;
   // Touching edges count as overlapping.
-  return pile.left <= dragged.right && dragged.left <= pile.right && pile.bottom <= dragged.top &&
-         dragged.bottom <= pile.top;
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
 void Deck::RestoreInitialState() {

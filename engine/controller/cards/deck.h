@@ -10,6 +10,7 @@
 #include "engine/model/deck_type.h"
 #include "platform/core/component.h"
 #include "platform/core/event_system.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 
 namespace Tessary::Controller {
@@ -55,6 +56,9 @@ class Deck : public Platform::Behaviour, public Platform::IPointerClickHandler {
   // pile itself), each shrunk by 10 % of the width on both sides and 5 % of
   // the height at top and bottom, touch or intersect.
   virtual bool OverlapWithCard(Card& card);
+  // The same test for two cards at these world positions, with this pile's
+  // pivot; false while the table has no card size.
+  bool CardOutlinesMeet(Platform::Vector3 first, Platform::Vector3 second) const;
   // Turns every card face down and empties the list; the cards keep their
   // pile reference until they are pushed elsewhere.
   virtual void RestoreInitialState();

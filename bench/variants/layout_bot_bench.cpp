@@ -1,5 +1,6 @@
-// The TriPeaks bot as the server's seats run it (--bot --instant, the
-// default 3 s of thinking per step) over 1,000 seeded deals in one process
+// The bots of the layout variants (TriPeaks, Pyramid) as the server's seats
+// run them (--bot --instant, the default 3 s of thinking per step) over
+// 1,000 seeded deals in one process
 // without a window: deals per second, the share won and the mean total.
 // One table playing every deal as a new match, and a fresh table per deal
 // (built from its layout file and taken down again).
@@ -9,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/pinned_deal.h"
 #include "variants/runner/table_session.h"
+#include "variants/pyramid/pyramid_runner_variant.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace Tessary::Runner {
@@ -17,9 +19,9 @@ namespace {
 constexpr int kDeals = 1000;
 constexpr double kThinkSeconds = 3.0;
 
-SessionOptions BotOptions(int seed) {
+SessionOptions BotOptions(const char* variant, int seed) {
   SessionOptions options;
-  options.variant = "tripeaks";
+  options.variant = variant;
   options.deal = Platform::PinnedDeal(static_cast<std::uint64_t>(seed), 52);
   options.gameId = seed;
   options.instant = true;
@@ -44,14 +46,15 @@ struct Tally {
 
 void Prepare() {
   RegisterTripeaksRunnerVariant();
+  RegisterPyramidRunnerVariant();
   Platform::Log::SetLevel(Platform::LogLevel::Error);
 }
 
-void BM_TripeaksBotDealsOneTable(benchmark::State& state) {
+void BM_BotDealsOneTable(benchmark::State& state, const char* variant) {
   Prepare();
   Tally tally;
   for (auto _ : state) {
-    TableSession session(BotOptions(1));
+    TableSession session(BotOptions(variant, 1));
     if (!session.Open()) return state.SkipWithError("the table did not open");
     for (int seed = 1; seed <= kDeals; ++seed) {
       if (seed > 1 && !session.NewMatch(Platform::PinnedDeal(static_cast<std::uint64_t>(seed), 52), seed))
@@ -62,14 +65,15 @@ void BM_TripeaksBotDealsOneTable(benchmark::State& state) {
   }
   tally.Report(state);
 }
-BENCHMARK(BM_TripeaksBotDealsOneTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BotDealsOneTable, tripeaks, "tripeaks")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BotDealsOneTable, pyramid, "pyramid")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_TripeaksBotDealsFreshTables(benchmark::State& state) {
+void BM_BotDealsFreshTables(benchmark::State& state, const char* variant) {
   Prepare();
   Tally tally;
   for (auto _ : state) {
     for (int seed = 1; seed <= kDeals; ++seed) {
-      TableSession session(BotOptions(seed));
+      TableSession session(BotOptions(variant, seed));
       if (!session.Open()) return state.SkipWithError("the table did not open");
       session.RunBot(kThinkSeconds);
       tally.Count(session);
@@ -77,7 +81,8 @@ void BM_TripeaksBotDealsFreshTables(benchmark::State& state) {
   }
   tally.Report(state);
 }
-BENCHMARK(BM_TripeaksBotDealsFreshTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BotDealsFreshTables, tripeaks, "tripeaks")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BotDealsFreshTables, pyramid, "pyramid")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace Tessary::Runner

@@ -1,4 +1,4 @@
-#include "variants/tripeaks/visualise_element.h"
+#include "variants/layouts/visualise_element.h"
 
 namespace Tessary::Controller {
 
