@@ -32,6 +32,7 @@
 #include "variants/klondike/klondike_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
+#include "variants/spider/spider_runner_variant.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
   Tessary::Runner::RegisterFreecellRunnerVariant();
+  Tessary::Runner::RegisterSpiderRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
     return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   session.variant = options.variant;
   session.rule = options.rule;
   session.layoutId = options.layoutId;
-  session.settings = {options.cells, options.difficulty};
+  session.settings = {options.cells, options.difficulty, options.suits};
   session.instant = options.instant;
   session.scorePerSecond = options.scorePerSecond;
   if (options.seed) {
