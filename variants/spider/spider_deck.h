@@ -16,6 +16,8 @@ namespace Tessary::Controller {
 class SpiderDeck : public Deck {
  public:
   void UpdateCardsPosition(bool firstTime) override;
+  // Every kind of pile raises its cards to the front in pile order.
+  bool LayoutBringsCardsToFront() const override { return true; }
   void UpdateCardsActiveStatus() override;
   bool AcceptCard(Card& card) override;
   // The drop rule for a pile of kind `type` whose top card is `top` (null
