@@ -90,13 +90,15 @@ class SpiderRunnerVariant final : public TableVariant {
   std::optional<int> MaxScore(const TableParts&) const override { return std::nullopt; }
 
   // The best move by MoveGain, first in hint order within its kind. Each
-  // kind but the last raises, ahead of anything it lowers, one of: the
-  // cards turned up, the cards lying on one of their own suit a rank
-  // higher (no move splits such a pair), and completed suits lift 13
-  // cards; a deal shrinks the stock; a fill only lowers the empty columns.
-  // So the table never comes back to an earlier state, and the bot never
-  // cycles; with no move left it taps the stock, and stops when that deals
-  // nothing.
+  // kind takes the table strictly further by these measures, compared in
+  // this order: cards left in the stock, suits completed, cards face down,
+  // face-up cards lying on a face-up card of their suit one rank higher,
+  // empty columns. A move onto a card of its own suit adds such a pair and
+  // never splits one, a move that turns a card up lowers the face-down
+  // count, a fill only lowers the empty columns, and a lifted suit or a
+  // deal moves an earlier measure. So no position comes back and the bot
+  // never cycles; with no move left it taps the stock, and stops when that
+  // deals nothing.
   std::optional<BotMove> NextBotMove(const TableParts& table) const override {
     if (table.hints == nullptr) return std::nullopt;
     const Model::HintElement* chosen = nullptr;
