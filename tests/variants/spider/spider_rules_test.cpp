@@ -269,6 +269,38 @@ TEST(SpiderStock, ShowsTheBottomCardAndTheTopCardOfEachDealGroup) {
   }
 }
 
+TEST(SpiderStock, ALeftHandedTableFansTheStockByItsOwnGap) {
+  SpiderTable table({.seed = 3});
+  CardLogic& logic = table.logic();
+  logic.OrientationComponent->SetHandOrientation(Model::Enum::HandOrientation::LEFT);
+  logic.OrientationComponent->SetOrientation();
+  const float left = logic.GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_LEFT);
+  const float right = logic.GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL_RIGHT);
+  ASSERT_GT(left, 0.0f);
+  ASSERT_NE(left, right);
+  const SpiderDeck& stock = table.pile(kStock);
+  // The stock moved to the left of the foundations.
+  EXPECT_LT(stock.transform().position().x, table.pile(kFoundation0).transform().position().x);
+  const float base = stock.transform().position().x;
+  for (int k = 0; k < stock.CardsCount(); k += 10)
+    EXPECT_NEAR(stock.CardsArray[static_cast<std::size_t>(k)]->transform().position().x,
+                base - left * static_cast<float>(k / 10), 0.01f)
+        << k;
+}
+
+TEST(SpiderDrops, ACardLetGoOverNoPileGoesBackWithTheErrorSound) {
+  SpiderTable table;
+  const std::string before = table.Pile(kColumn0);
+  Card& top = *table.pile(kColumn0).GetTopCard();
+  table.audio.Played.clear();
+  // Far below every column.
+  EXPECT_FALSE(table.session().DragTo(top, table.pile(kColumn0).transform().position() - Platform::Vector3{0, 1500, 0}));
+  table.session().Settle();
+  EXPECT_EQ(table.Pile(kColumn0), before);
+  ASSERT_EQ(table.audio.Played.size(), 1u);
+  EXPECT_EQ(table.audio.Played.front(), AudioType::Error);
+}
+
 TEST(SpiderSettings, ASuitChoiceWaitsForTheNextNewGame) {
   SpiderTable table({.seed = 5});
   SpiderCardLogic& logic = table.logic();
