@@ -56,22 +56,12 @@ void SpiderCardLogic::InitSuitsToggles() {
 void SpiderCardLogic::SubscribeEvents() {
   // A toggle's change picks its setting whichever way it turned: the
   // toggles are a radio group, so only the one switched on reports here.
-  auto listen = [this](const Ref<Platform::Toggle>& toggle, SuitsType type) {
-    if (Platform::Toggle* each = toggle.Get())
-      _listeners.emplace_back(toggle, each->onValueChanged().AddListener([this, type](bool) {
-        ChangeSuitsTypeByToggle(type);
-      }));
-  };
-  listen(_oneSuitToggle, SuitsType::OneSuit);
-  listen(_twoSuitsToggle, SuitsType::TwoSuits);
-  listen(_fourSuitsToggle, SuitsType::FourSuits);
+  _listeners.Listen(_oneSuitToggle, [this] { ChangeSuitsTypeByToggle(SuitsType::OneSuit); });
+  _listeners.Listen(_twoSuitsToggle, [this] { ChangeSuitsTypeByToggle(SuitsType::TwoSuits); });
+  _listeners.Listen(_fourSuitsToggle, [this] { ChangeSuitsTypeByToggle(SuitsType::FourSuits); });
 }
 
-void SpiderCardLogic::UnsubscribeEvents() {
-  for (auto& [toggle, id] : _listeners)
-    if (Platform::Toggle* each = toggle.Get()) each->onValueChanged().RemoveListener(id);
-  _listeners.clear();
-}
+void SpiderCardLogic::UnsubscribeEvents() { _listeners.RemoveAll(); }
 
 void SpiderCardLogic::ChangeSuitsTypeByToggle(SuitsType type) {
   // Choosing the running game's setting again takes back an earlier choice,

@@ -9,13 +9,11 @@
 // The suit setting chosen on the settings screen waits for the next new
 // game, so a game never changes its suits.
 
-#include <utility>
-#include <vector>
-
 #include "engine/controller/cards/card_logic.h"
 #include "platform/core/object.h"
 #include "platform/ui/layout_fields.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_listeners.h"
 #include "variants/spider/spider_settings.h"
 
 namespace Tessary::Controller {
@@ -80,8 +78,7 @@ class SpiderCardLogic : public CardLogic {
   Platform::Ref<Platform::Toggle> _oneSuitToggle;
   Platform::Ref<Platform::Toggle> _twoSuitsToggle;
   Platform::Ref<Platform::Toggle> _fourSuitsToggle;
-  // The listeners SubscribeEvents added, by toggle, to take off again.
-  std::vector<std::pair<Platform::Ref<Platform::Toggle>, Platform::UiEvent<bool>::ListenerId>> _listeners;
+  Platform::ToggleListeners _listeners;
 };
 
 }  // namespace Tessary::Controller

@@ -3,14 +3,12 @@
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/card_logic.h"
 #include "engine/controller/cards/deck.h"
-#include "engine/controller/cards/world_placer.h"
 #include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/hints/move_hint.h"
 #include "variants/spider/spider_deck.h"
 
 namespace Tessary::Controller {
 
-using Model::HintAnimationType;
-using Model::HintElement;
 using Model::Enum::DeckType;
 using Platform::Ref;
 
@@ -27,8 +25,7 @@ void SpiderHintManager::GenerateHints(bool isAutoComplete) {
   AutoCompleteHints.clear();
   const CardLogic* logic = Logic();
   if (logic != nullptr && !IsAvailableForMoveCardArray.empty()) {
-    WorldPlacer cardPositions;
-    WorldPlacer pilePositions;
+    HintPlacers placers;
     for (const Ref<Card>& candidate : IsAvailableForMoveCardArray) {
       Card* card = candidate.Get();
       const Deck* source = card != nullptr ? card->GetDeck() : nullptr;
@@ -55,15 +52,7 @@ void SpiderHintManager::GenerateHints(bool isAutoComplete) {
           useful = false;
         }
         if (!SpiderDeck::Accepts(type, top, *card)) continue;
-        HintElement hint;
-        hint.HintCard = candidate;
-        hint.DestinationDeck = each;
-        hint.FromPosition = cardPositions.PositionOf(card->sceneObject());
-        hint.ToPosition = top != nullptr ? cardPositions.PositionOf(top->sceneObject()) - GetHintSpace(*top)
-                                         : pilePositions.PositionOf(destination.sceneObject());
-        hint.Type = HintAnimationType::Move;
-        if (useful) AutoCompleteHints.push_back(hint);
-        Hints.push_back(std::move(hint));
+        AddMoveHint(*this, candidate, each, top, useful, placers);
       }
     }
   }
