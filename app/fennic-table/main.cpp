@@ -34,6 +34,7 @@
 #include "variants/pyramid/pyramid_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
+#include "variants/spider/spider_runner_variant.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace {
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   Tessary::Runner::RegisterTripeaksRunnerVariant();
   Tessary::Runner::RegisterPyramidRunnerVariant();
   Tessary::Runner::RegisterFreecellRunnerVariant();
+  Tessary::Runner::RegisterSpiderRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
     return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
   session.variant = options.variant;
   session.rule = options.rule;
   session.layoutId = options.layoutId;
-  session.settings = {options.cells, options.difficulty};
+  session.settings = {options.cells, options.difficulty, options.suits};
   session.instant = options.instant;
   session.scorePerSecond = options.scorePerSecond;
   // A person's games count in the statistics; the server's headless bots' do not.

@@ -49,6 +49,10 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       int cells = 0;
       if (!value(text) || !ParseNumber(text, cells)) return fail("--cells needs a whole number");
       options.cells = cells;
+    } else if (arg == "--suits") {
+      int suits = 0;
+      if (!value(text) || !ParseNumber(text, suits)) return fail("--suits needs a whole number");
+      options.suits = suits;
     } else if (arg == "--difficulty") {
       if (!value(options.difficulty)) return fail("--difficulty needs normal or easy");
     } else if (arg == "--moves") {

@@ -2,7 +2,7 @@
 // fennic-table's command line (CONTRACTS' fennic-table):
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
 //     (--deal FILE | --seed N) [--layout ID] [--cells 1|2|4] [--difficulty normal|easy]
-//     [--moves FILE] [--bot]
+//     [--suits 1|2|4] [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
 //     [--score-per-second N] [--max-score] [--data-dir DIR]
 
@@ -23,6 +23,8 @@ struct Options {
   // FreeCell's free cells and difficulty ("normal" or "easy").
   std::optional<int> cells;
   std::string difficulty;
+  // Spider's suits.
+  std::optional<int> suits;
   std::string movesFile;
   bool bot = false;
   double think = 3.0;
@@ -42,7 +44,7 @@ Platform::Result<Options> ParseOptions(int argc, char** argv);
 
 inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
-    "                    [--cells 1|2|4] [--difficulty normal|easy]\n"
+    "                    [--cells 1|2|4] [--difficulty normal|easy] [--suits 1|2|4]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
     "                    [--data-dir DIR]\n";

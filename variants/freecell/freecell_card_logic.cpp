@@ -93,26 +93,14 @@ void FreecellCardLogic::InitFreecellToggles() {
 void FreecellCardLogic::SubscribeEvents() {
   // A toggle's change picks its setting whichever way it turned: the
   // toggles are a radio group, so only the one switched on reports here.
-  auto listen = [this](const Ref<Platform::Toggle>& toggle, auto action) {
-    if (Platform::Toggle* each = toggle.Get())
-      _listeners.emplace_back(toggle, each->onValueChanged().AddListener([this, action](bool) { action(*this); }));
-  };
-  listen(_oneFreecellToggle,
-         [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::OneFreeCell); });
-  listen(_twoFreecellToggle,
-         [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::TwoFreeCell); });
-  listen(_fourFreecellToggle,
-         [](FreecellCardLogic& self) { self.ChangeFreecellAmountTypeByToggle(AmountType::FourFreeCell); });
-  listen(_randomToggle,
-         [](FreecellCardLogic& self) { self.ChangeFreecellDifficultyTypeByToggle(DifficultyType::Random); });
-  listen(_easyToggle, [](FreecellCardLogic& self) { self.ChangeFreecellDifficultyTypeByToggle(DifficultyType::Easy); });
+  _listeners.Listen(_oneFreecellToggle, [this] { ChangeFreecellAmountTypeByToggle(AmountType::OneFreeCell); });
+  _listeners.Listen(_twoFreecellToggle, [this] { ChangeFreecellAmountTypeByToggle(AmountType::TwoFreeCell); });
+  _listeners.Listen(_fourFreecellToggle, [this] { ChangeFreecellAmountTypeByToggle(AmountType::FourFreeCell); });
+  _listeners.Listen(_randomToggle, [this] { ChangeFreecellDifficultyTypeByToggle(DifficultyType::Random); });
+  _listeners.Listen(_easyToggle, [this] { ChangeFreecellDifficultyTypeByToggle(DifficultyType::Easy); });
 }
 
-void FreecellCardLogic::UnsubscribeEvents() {
-  for (auto& [toggle, id] : _listeners)
-    if (Platform::Toggle* each = toggle.Get()) each->onValueChanged().RemoveListener(id);
-  _listeners.clear();
-}
+void FreecellCardLogic::UnsubscribeEvents() { _listeners.RemoveAll(); }
 
 void FreecellCardLogic::ChangeFreecellAmountTypeByToggle(AmountType type) {
   if (type != CurrentFreecellAmountType) _tempAmount = type;

@@ -14,6 +14,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/layout_fields.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_listeners.h"
 #include "variants/freecell/freecell_settings.h"
 
 namespace Tessary::Controller {
@@ -97,8 +98,7 @@ class FreecellCardLogic : public CardLogic {
   Platform::Ref<Platform::Toggle> _fourFreecellToggle;
   Platform::Ref<Platform::Toggle> _randomToggle;
   Platform::Ref<Platform::Toggle> _easyToggle;
-  // The listeners SubscribeEvents added, by toggle, to take off again.
-  std::vector<std::pair<Platform::Ref<Platform::Toggle>, Platform::UiEvent<bool>::ListenerId>> _listeners;
+  Platform::ToggleListeners _listeners;
 };
 
 }  // namespace Tessary::Controller

@@ -3,15 +3,13 @@
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/card_logic.h"
 #include "engine/controller/cards/deck.h"
-#include "engine/controller/cards/world_placer.h"
 #include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/hints/move_hint.h"
 #include "variants/freecell/freecell_card_logic.h"
 #include "variants/freecell/freecell_deck.h"
 
 namespace Tessary::Controller {
 
-using Model::HintAnimationType;
-using Model::HintElement;
 using Model::Enum::DeckType;
 using Platform::Ref;
 
@@ -33,8 +31,7 @@ void FreecellHintManager::GenerateHints(bool isAutoComplete) {
     // The free space is the same for every candidate; only an empty target
     // column counts one empty column less.
     const int superMoves = logic->GetSuperMovesAmount();
-    WorldPlacer cardPositions;
-    WorldPlacer pilePositions;
+    HintPlacers placers;
     for (const Ref<Card>& candidate : IsAvailableForMoveCardArray) {
       Card* card = candidate.Get();
       const Deck* source = card != nullptr ? card->GetDeck() : nullptr;
@@ -68,15 +65,7 @@ void FreecellHintManager::GenerateHints(bool isAutoComplete) {
           useful = false;
         }
         if (!FreecellDeck::Accepts(type, top, *card, single)) continue;
-        HintElement hint;
-        hint.HintCard = candidate;
-        hint.DestinationDeck = each;
-        hint.FromPosition = cardPositions.PositionOf(card->sceneObject());
-        hint.ToPosition = top != nullptr ? cardPositions.PositionOf(top->sceneObject()) - GetHintSpace(*top)
-                                         : pilePositions.PositionOf(destination.sceneObject());
-        hint.Type = HintAnimationType::Move;
-        if (useful) AutoCompleteHints.push_back(hint);
-        Hints.push_back(std::move(hint));
+        AddMoveHint(*this, candidate, each, top, useful, placers);
       }
     }
   }

@@ -35,6 +35,7 @@ class FreecellRunnerVariant final : public TableVariant {
   }
 
   Platform::Status CheckSettings(const TableSettings& settings) const override {
+    if (settings.suits) return Platform::Status::Fail("freecell has no suit setting");
     if (settings.cells && *settings.cells != 1 && *settings.cells != 2 && *settings.cells != 4)
       return Platform::Status::Fail("freecell plays with 1, 2 or 4 free cells, not " + std::to_string(*settings.cells));
     if (!settings.difficulty.empty() && settings.difficulty != "normal" && settings.difficulty != "easy")

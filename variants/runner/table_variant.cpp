@@ -18,6 +18,7 @@ Platform::Status TableVariant::PrepareDeal(const TableParts&, std::string_view) 
 Platform::Status TableVariant::CheckSettings(const TableSettings& settings) const {
   if (settings.cells) return Platform::Status::Fail(std::string(Name()) + " has no free cells");
   if (!settings.difficulty.empty()) return Platform::Status::Fail(std::string(Name()) + " has no difficulty setting");
+  if (settings.suits) return Platform::Status::Fail(std::string(Name()) + " has no suit setting");
   return Platform::Status::Ok();
 }
 

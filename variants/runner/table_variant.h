@@ -39,8 +39,10 @@ struct TableSettings {
   std::optional<int> cells;
   // "normal" or "easy" (FreeCell); empty for the variant's default.
   std::string difficulty;
+  // Suits the cards are played in (Spider).
+  std::optional<int> suits;
 
-  bool Empty() const { return !cells && difficulty.empty(); }
+  bool Empty() const { return !cells && difficulty.empty() && !suits; }
 };
 
 // A move the bot wants to make: a card of a pile dropped on another pile.

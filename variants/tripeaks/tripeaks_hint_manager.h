@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/controller/hints/hint_manager.h"
+#include "engine/controller/hints/hint_tap_memory.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {
-
-class Deck;
 
 class TripeaksHintManager final : public HintManager {
  public:
@@ -20,15 +19,16 @@ class TripeaksHintManager final : public HintManager {
   void GenerateHints(bool isAutoComplete) override;
   // The first move of the card to a pile it has not been moved away from;
   // when every move leads back, the first move, and the memory starts over.
-  int TappedHintIndex(const std::vector<Model::HintElement>& list, const Card& card) override;
+  int TappedHintIndex(const std::vector<Model::HintElement>& list, const Card& card) override {
+    return _lastHintCard.TappedHintIndex(list, card);
+  }
 
   // "cardLogic", "autoComplete" (paths), "hintButton" (a Button that asks
   // for a hint), "tapToPlaceTime", "hintTime" (seconds).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
 
  private:
-  // The card of the last tap and the piles taps have moved it away from.
-  std::pair<Platform::Ref<Card>, std::vector<Platform::Ref<Deck>>> _lastHintCard;
+  HintTapMemory _lastHintCard;
 };
 
 }  // namespace Tessary::Controller

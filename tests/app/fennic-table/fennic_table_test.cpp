@@ -179,6 +179,20 @@ TEST(FennicTable, TheBotAlwaysEndsTheMatchSoItsTotalIsSet) {
   }
 }
 
+TEST(FennicTable, SpiderPlaysTheSuitsOfItsFlag) {
+  const TableRun run = Table("--variant spider --suits 1 --seed 7 --bot --instant --headless --json");
+  ASSERT_EQ(run.status, 0);
+  const Json& report = run.report;
+  EXPECT_EQ(report["variant"], "spider");
+  EXPECT_EQ(report["rule"], "1 suit");
+  EXPECT_EQ(report["ended"], true);
+  ASSERT_TRUE(report["total"].is_number());
+  EXPECT_EQ(report["total"].get<int>(), report["score"].get<int>() + 2 * report["time_left"].get<int>());
+  EXPECT_EQ(Table("--variant spider --suits 4 --seed 7 --json").report["rule"], "4 suits");
+  for (const char* flags : {"--variant spider --suits 3", "--variant spider --suits two", "--variant klondike --suits 2"})
+    EXPECT_EQ(Table(std::string(flags) + " --seed 7 --json").status, 2) << flags;
+}
+
 TEST(FennicTable, RefusedDealsMalformedMovesAndBadFlagsExitWithStatusTwo) {
   TestSupport::TempFolder folder;
   std::string duplicate = "0 0";

@@ -1,0 +1,49 @@
+// The Spider bot over 1,000 seeded deals in one process without a window
+// (--bot --instant, 3 s of thinking per step), one table for every deal,
+// for each suit setting: deals per second and the share of them won.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "platform/core/log.h"
+#include "platform/core/pinned_deal.h"
+#include "variants/runner/table_session.h"
+#include "variants/spider/spider_runner_variant.h"
+
+namespace Tessary::Runner {
+namespace {
+
+constexpr int kDeals = 1000;
+constexpr int kCards = 104;
+constexpr double kThinkSeconds = 3.0;
+
+void BM_SpiderBotDealsOneTable(benchmark::State& state) {
+  RegisterSpiderRunnerVariant();
+  Platform::Log::SetLevel(Platform::LogLevel::Error);
+  int won = 0;
+  int played = 0;
+  for (auto _ : state) {
+    SessionOptions options;
+    options.variant = "spider";
+    options.deal = Platform::PinnedDeal(1, kCards);
+    options.instant = true;
+    options.settings.suits = static_cast<int>(state.range(0));
+    TableSession session(options);
+    if (!session.Open()) state.SkipWithError("the table did not open");
+    for (int seed = 1; seed <= kDeals; ++seed) {
+      if (seed > 1 && !session.NewMatch(Platform::PinnedDeal(static_cast<std::uint64_t>(seed), kCards), seed))
+        state.SkipWithError("the table refused a deal");
+      session.RunBot(kThinkSeconds);
+      won += session.variant().IsWon(session.table()) ? 1 : 0;
+      ++played;
+    }
+  }
+  state.SetItemsProcessed(played);
+  state.counters["deals_per_second"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+  state.counters["won_share"] = played > 0 ? static_cast<double>(won) / played : 0.0;
+}
+BENCHMARK(BM_SpiderBotDealsOneTable)->ArgName("suits")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace Tessary::Runner
