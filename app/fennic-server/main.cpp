@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fennic-server: %s\n", port.error().c_str());
     return 1;
   }
-  Server::ContentService content(flags.contentDir, settings, listener.BaseUrl());
+  std::string publicBase = (*game)->context().PublicBase();
+  publicBase.pop_back();  // "{base}" in the backup file is written without it
+  Server::ContentService content(flags.contentDir, settings, publicBase);
   content.Mount(listener.router());
   listener.Start();
 

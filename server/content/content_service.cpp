@@ -76,6 +76,12 @@ void ContentService::Serve(const RouteRequest& request, httplib::Response& respo
     response.set_content(BackupFileText(), "text/plain");
     return;
   }
+  // "name/" names a folder, and folders are not served, even when "name"
+  // is a file.
+  if (request.rest.empty() || request.rest.back() == '/') {
+    response.status = 404;
+    return;
+  }
   auto opened = OpenFileBelow(_contentDir, request.rest);
   if (!opened) {
     if (opened.status().code() == 403) Platform::Log::Warning("Content", "refused ", Printable(request.path), ": ", opened.error());

@@ -1,5 +1,13 @@
 #include "server/http/http_listener.h"
 
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace Server {
@@ -8,20 +16,73 @@ HttpListener::HttpListener() : _server(std::make_unique<httplib::Server>()) {
   // Clients fetch hundreds of small files over a few connections.
   _server->set_keep_alive_max_count(10000);
   _server->set_tcp_nodelay(true);
+  // SO_REUSEADDR alone (httplib adds SO_REUSEPORT): a second server on a
+  // taken address must fail to start, not share the port and answer from
+  // a database of its own.
+  _server->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  // httplib's own refusals: those of a request it could not read (400),
+  // of a body over the limit (413) and of a Range header it could not
+  // parse (416), all before any route runs.
+  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    // httplib answers a Range header it cannot parse with 416 before any
+    // route runs; HTTP says to ignore such a header. A 416 the content
+    // service gave itself carries Content-Range and is left alone.
+    const bool badRange = response.status == 416 && !response.has_header("Content-Range");
+    if (badRange && (request.method == "GET" || request.method == "HEAD")) {
+      // The request is httplib's own object; ranges it half-parsed go.
+      const_cast<httplib::Request&>(request).ranges.clear();
+      response.status = 200;
+      _router.ServeGet(request, response);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (badRange) response.set_header("Connection", "close");  // the body was never read
+    if (response.status != 400 && response.status != 413 && !badRange)
+      return httplib::Server::HandlerResponse::Unhandled;
+    if (response.status != 413) response.status = 422;
+    if (_refusal) _refusal(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  _server->set_error_handler(onError);
 }
 
 HttpListener::~HttpListener() { Stop(); }
 
 namespace {
 
-// A POST whose body is longer than the limit, or of no stated length.
-bool BodyOverLimit(const httplib::Request& request, std::size_t limit) {
-  if (request.method != "POST") return false;
-  if (request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) return true;
-  return request.has_header("Content-Length") && request.get_header_value<std::uint64_t>("Content-Length") > limit;
+// Whether host:port is bound by another socket: the error a plain bind
+// gets, which httplib does not pass on.
+bool AddressInUse(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+  bool inUse = false;
+  for (addrinfo* address = found; address != nullptr && !inUse; address = address->ai_next) {
+    const int probe = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+    if (probe < 0) continue;
+    const int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    inUse = ::bind(probe, address->ai_addr, address->ai_addrlen) != 0 && errno == EADDRINUSE;
+    ::close(probe);
+  }
+  ::freeaddrinfo(found);
+  return inUse;
 }
 
 }  // namespace
+
+bool HttpListener::BodyOverLimit(const httplib::Request& request) const {
+  if (request.method != "POST") return false;
+  const std::size_t limit = std::min(_maxBodyBytes, _router.BodyLimitOf(request.path));
+  if (request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) return true;
+  return request.has_header("Content-Length") && request.get_header_value<std::uint64_t>("Content-Length") > limit;
+}
 
 void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer) {
   _maxBodyBytes = maxBodyBytes;
@@ -31,27 +92,19 @@ void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter write
   // for large bodies) is refused before the body leaves it; the answer's
   // body is written by the error handler below.
   _server->set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (!BodyOverLimit(request, _maxBodyBytes)) return 100;
+    if (!BodyOverLimit(request)) return 100;
     response.status = 413;
     return 413;
   });
   // Runs after the headers and before the body is read. The client is asked
   // to close: what it has sent of the body is never read.
   _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (!BodyOverLimit(request, _maxBodyBytes)) return httplib::Server::HandlerResponse::Unhandled;
+    if (!BodyOverLimit(request)) return httplib::Server::HandlerResponse::Unhandled;
     response.status = 413;
     response.set_header("Connection", "close");
     _refusal(request, response);
     return httplib::Server::HandlerResponse::Handled;
   });
-  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
-                                                              httplib::Response& response) {
-    if (response.status != 400 && response.status != 413) return httplib::Server::HandlerResponse::Unhandled;
-    if (response.status == 400) response.status = 422;
-    _refusal(request, response);
-    return httplib::Server::HandlerResponse::Handled;
-  };
-  _server->set_error_handler(onError);
 }
 
 Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
@@ -60,7 +113,11 @@ Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
     _installed = true;
   }
   const int bound = port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
-  if (bound <= 0) return Platform::Result<int>::Fail("cannot listen on " + host + ":" + std::to_string(port));
+  if (bound <= 0) {
+    const std::string address = host + ":" + std::to_string(port);
+    if (port != 0 && AddressInUse(host, port)) return Platform::Result<int>::Fail("address in use: " + address);
+    return Platform::Result<int>::Fail("cannot listen on " + address);
+  }
   _host = host;
   _port = bound;
   return bound;

@@ -27,14 +27,16 @@ class HttpListener {
   // Writes the body of an answer the listener gives on its own: `status` is
   // 413 for a body over the limit, 422 for a request httplib could not read.
   using RefusalWriter = std::function<void(const httplib::Request&, httplib::Response&)>;
-  // POST bodies longer than `maxBodyBytes`, or of no stated length, are
-  // refused with 413 before any of the body is read, and the connection is
-  // closed so the unread bytes go with it. httplib's own "400 Bad Request"
+  // POST bodies longer than their route's limit (Router::Post) or
+  // `maxBodyBytes`, whichever is less, or of no stated length, are refused
+  // with 413 before any of the body is read, and the connection is closed
+  // so the unread bytes go with it. httplib's own "400 Bad Request"
   // (a request it could not parse) goes out as 422 instead: peers read a 400
   // as a verdict on the player's account. Call before Bind.
   void SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer);
 
-  // Port 0 picks a free port. Returns the port bound.
+  // Port 0 picks a free port. Returns the port bound; an address another
+  // socket holds fails with "address in use: HOST:PORT".
   Platform::Result<int> Bind(const std::string& host, int port);
   // Serves until Stop(); blocks the calling thread.
   void Run();
@@ -48,6 +50,8 @@ class HttpListener {
   std::string BaseUrl() const;
 
  private:
+  bool BodyOverLimit(const httplib::Request& request) const;
+
   Router _router;
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;

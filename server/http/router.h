@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,26 @@ using RouteHandler = std::function<void(const RouteRequest&, httplib::Response&)
 
 class Router {
  public:
+  // What a POST may carry unless its route says otherwise.
+  static constexpr std::size_t kDefaultBodyBytes = 16 * 1024;
+
   // Exact paths ("/game/gametime") and prefixes ending in '/' ("/content/").
   void Get(std::string path, RouteHandler handler);
   void GetPrefix(std::string prefix, RouteHandler handler);
-  void Post(std::string path, RouteHandler handler);
+  // A POST body longer than `maxBodyBytes` is refused before it is read
+  // (see HttpListener::SetRequestGuard).
+  void Post(std::string path, RouteHandler handler, std::size_t maxBodyBytes = kDefaultBodyBytes);
+  // Serves `path` only while no Post route has it, whichever was added
+  // first: the stand-in answer of an endpoint not built yet.
+  void PostFallback(std::string path, RouteHandler handler);
+
+  // The body limit of the POST route for `path` (doubled slashes allowed).
+  std::size_t BodyLimitOf(std::string_view path) const;
 
   // Routes every GET/HEAD and POST of the server through this router.
   void Install(httplib::Server& server) const;
+  // Serves one GET or HEAD as Install's route does.
+  void ServeGet(const httplib::Request& request, httplib::Response& response) const;
 
   static std::string CollapseSlashes(std::string_view path);
 
@@ -37,12 +51,15 @@ class Router {
     std::string path;
     bool prefix = false;
     RouteHandler handler;
+    std::size_t maxBodyBytes = kDefaultBodyBytes;
   };
-  static void Dispatch(const std::vector<Route>& routes, const httplib::Request& request,
+  static const Route* Find(const std::vector<Route>& routes, std::string_view path);
+  static void Dispatch(std::initializer_list<const std::vector<Route>*> lists, const httplib::Request& request,
                        httplib::Response& response);
 
   std::vector<Route> _get;
   std::vector<Route> _post;
+  std::vector<Route> _postFallback;
 };
 
 }  // namespace Server

@@ -69,7 +69,12 @@ TEST_F(ContentServiceTest, AnswersRanges) {
       {"bytes=-3", 206, "789", "bytes 7-9/10"},
       {"bytes=8-100", 206, "89", "bytes 8-9/10"},
       {"bytes=10-", 416, "", "bytes */10"},
-      {"bytes=5-2", 416, "", ""},  // malformed: httplib refuses it before routing
+      {"bytes=0-0", 206, "0", "bytes 0-0/10"},
+      // A header that does not parse is ignored, as HTTP says: the whole file.
+      {"bytes=5-2", 200, "0123456789", ""},
+      {"bytes=abc", 200, "0123456789", ""},
+      {"lines=1-2", 200, "0123456789", ""},
+      {"bytes=0-1,x", 200, "0123456789", ""},
   };
   for (const Case& c : cases) {
     auto answer = client->Get("/content/fennic/ostrel/PC/1.0.0/version_bundle.txt", {{"Range", c.range}});
@@ -78,6 +83,11 @@ TEST_F(ContentServiceTest, AnswersRanges) {
     EXPECT_EQ(answer->body, c.body) << c.range;
     EXPECT_EQ(answer->get_header_value("Content-Range"), c.contentRange) << c.range;
   }
+  // A HEAD with a broken range still reads like the GET.
+  auto head = client->Head("/content/fennic/ostrel/PC/1.0.0/version_bundle.txt", {{"Range", "bytes=x"}});
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->get_header_value("Content-Length"), "10");
 }
 
 TEST_F(ContentServiceTest, RefusesEveryPathThatLeavesTheFolder) {
@@ -95,7 +105,9 @@ TEST_F(ContentServiceTest, RefusesEveryPathThatLeavesTheFolder) {
     EXPECT_EQ(answer->body.find("secret"), std::string::npos) << path;
   }
   // An absolute path inside the request stays below the folder.
-  for (const char* path : {"/content//etc/passwd", "/content/" , "/content/pkg", "/content/missing.txt", "/other/x"}) {
+  // A file name with a slash after it names a folder, which is never served.
+  for (const char* path : {"/content//etc/passwd", "/content/", "/content/pkg", "/content/missing.txt", "/other/x",
+                           "/content/pkg/file.bin/", "/content/pkg/file.bin//", "/content/Vellmar/game_url.txt/"}) {
     auto answer = client->Get(path);
     ASSERT_TRUE(answer) << path;
     EXPECT_EQ(answer->status, 404) << path;
