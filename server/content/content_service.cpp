@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "server/content/file_validators.h"
 #include "server/content/safe_file.h"
 
 namespace Server {
@@ -89,6 +90,13 @@ void ContentService::Serve(const RouteRequest& request, httplib::Response& respo
     return;
   }
   const std::uint64_t size = opened->size;
+  response.set_header("ETag", EntityTagOf(*opened));
+  response.set_header("Last-Modified", HttpDateOf(static_cast<std::time_t>(opened->modifiedNs / 1'000'000'000)));
+  if (ClientCopyIsCurrent(*opened, request.http.get_header_value("If-None-Match"),
+                          request.http.get_header_value("If-Modified-Since"))) {
+    response.status = 304;
+    return;
+  }
   if (!request.http.ranges.empty() && !RangesSatisfiable(request.http, size)) {
     response.status = 416;
     response.set_header("Content-Range", "bytes */" + std::to_string(size));
