@@ -19,9 +19,10 @@ HttpListener::HttpListener() : _server(std::make_unique<httplib::Server>()) {
   // SO_REUSEADDR alone (httplib adds SO_REUSEPORT): a second server on a
   // taken address must fail to start, not share the port and answer from
   // a database of its own.
-  _server->set_socket_options([](socket_t socket) {
+  _server->set_socket_options([this](socket_t socket) {
     const int yes = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    _listening = socket;
   });
   // httplib's own refusals: those of a request it could not read (400),
   // of a body over the limit (413) and of a Range header it could not
@@ -118,6 +119,9 @@ Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
     if (port != 0 && AddressInUse(host, port)) return Platform::Result<int>::Fail("address in use: " + address);
     return Platform::Result<int>::Fail("cannot listen on " + address);
   }
+  // httplib listens with a backlog of 5: a burst of new connections would be
+  // dropped by the kernel. Listening again on the bound socket raises it.
+  if (_listening >= 0) ::listen(_listening, kBacklog);
   _host = host;
   _port = bound;
   return bound;

@@ -17,6 +17,9 @@ namespace Server {
 
 class HttpListener {
  public:
+  // Connections the kernel holds for the listener before it accepts them.
+  static constexpr int kBacklog = 1024;
+
   HttpListener();
   ~HttpListener();
   HttpListener(const HttpListener&) = delete;
@@ -58,6 +61,7 @@ class HttpListener {
   std::string _host;
   int _port = 0;
   bool _installed = false;
+  int _listening = -1;  // the listening socket, once bound
   std::size_t _maxBodyBytes = 0;
   RefusalWriter _refusal;
 };
