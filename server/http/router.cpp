@@ -56,14 +56,8 @@ void Router::ServeGet(const httplib::Request& request, httplib::Response& respon
   Dispatch({&_get}, request, response);
 }
 
-void Router::Install(httplib::Server& server) const {
-  // httplib serves HEAD through the GET handlers and leaves the body out.
-  server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    ServeGet(request, response);
-  });
-  server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    Dispatch({&_post, &_postFallback}, request, response);
-  });
+void Router::ServePost(const httplib::Request& request, httplib::Response& response) const {
+  Dispatch({&_post, &_postFallback}, request, response);
 }
 
 }  // namespace Server

@@ -1,6 +1,7 @@
 #pragma once
 // The server's one router. Every module (content, game endpoints) registers
-// its routes here; the listener hands every request to it. Paths are matched
+// its routes here; the listener hands every request to it. Requests and
+// answers are httplib's plain Request and Response records. Paths are matched
 // after doubled slashes are collapsed, so "/content//a" is "/content/a".
 
 #include <httplib.h>
@@ -39,10 +40,9 @@ class Router {
   // The body limit of the POST route for `path` (doubled slashes allowed).
   std::size_t BodyLimitOf(std::string_view path) const;
 
-  // Routes every GET/HEAD and POST of the server through this router.
-  void Install(httplib::Server& server) const;
-  // Serves one GET or HEAD as Install's route does.
+  // Serves one GET or HEAD, or one POST: a 404 when no route has the path.
   void ServeGet(const httplib::Request& request, httplib::Response& response) const;
+  void ServePost(const httplib::Request& request, httplib::Response& response) const;
 
   static std::string CollapseSlashes(std::string_view path);
 
