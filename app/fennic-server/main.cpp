@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   Server::HttpListener listener;
+  listener.SetThreads(static_cast<std::size_t>(settings.loopThreads), static_cast<std::size_t>(settings.workerThreads));
   (*game)->Mount(listener);
   auto port = listener.Bind(flags.host, flags.port);
   if (!port) {

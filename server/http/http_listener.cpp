@@ -69,6 +69,8 @@ void HttpListener::SetThreads(std::size_t loopThreads, std::size_t workerThreads
   _loop->workerThreads = workerThreads;
 }
 
+void HttpListener::SetLimits(const HttpLimits& limits) { _loop->front.limits = limits; }
+
 void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer) {
   _loop->front.maxBodyBytes = maxBodyBytes;
   _loop->front.refusal = std::move(writer);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/core/result.h"
+#include "server/http/http_limits.h"
 #include "server/http/router.h"
 
 namespace Server {
@@ -33,6 +34,8 @@ class HttpListener {
 
   // Loop threads and worker threads; 0 means one per core. Call before Bind.
   void SetThreads(std::size_t loopThreads, std::size_t workerThreads);
+  // The time-outs and the header size limit (see HttpLimits). Before Bind.
+  void SetLimits(const HttpLimits& limits);
 
   // Writes the body of an answer the listener gives on its own: `status` is
   // 413 for a body over the limit, 422 for a request that could not be read.

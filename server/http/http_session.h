@@ -22,16 +22,10 @@
 #include <optional>
 #include <string>
 
+#include "server/http/http_limits.h"
 #include "server/http/router.h"
 
 namespace Server {
-
-struct HttpLimits {
-  std::chrono::seconds idle{60};    // between requests of a keep-alive connection
-  std::chrono::seconds header{10};  // from a request's first byte to its last header
-  std::chrono::seconds body{30};    // for the body, once the header is read
-  std::size_t headerBytes = 16 * 1024;
-};
 
 // What a session needs of its listener; it outlives every session.
 struct HttpFront {
