@@ -1,9 +1,12 @@
 #include "server/http/http_session.h"
 
+#include <sys/sendfile.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -35,7 +38,7 @@ std::string HeaderBlock(int status, const httplib::Headers& headers, std::size_t
 }  // namespace
 
 HttpSession::HttpSession(net::ip::tcp::socket socket, const HttpFront& front)
-    : _stream(std::move(socket)), _front(front) {}
+    : _stream(std::move(socket)), _front(front), _writeTimer(_stream.get_executor()) {}
 
 void HttpSession::Start() {
   net::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->WaitForRequest(); });
@@ -46,6 +49,7 @@ void HttpSession::Start() {
 void HttpSession::WaitForRequest() {
   _request = httplib::Request();
   _response = httplib::Response();
+  _file = FileAnswer();
   if (_buffer.size() > 0) {
     ReadHeader();
     return;
@@ -158,7 +162,7 @@ void HttpSession::Decide() {
     return;
   }
   if (_request.method == "GET" || _request.method == "HEAD") {
-    _front.router.ServeGet(_request, _response);
+    _front.router.ServeGet(_request, _response, &_file);
   } else {
     _response.status = 405;
   }
@@ -184,8 +188,9 @@ void HttpSession::Answer() {
   _offset = 0;
   _end = 0;
   std::size_t length = _response.body.size();
-  if (_response.content_provider_) {
-    _end = _response.content_length_;
+  const bool streamed = _file.fd >= 0 || static_cast<bool>(_response.content_provider_);
+  if (streamed) {
+    _end = _file.fd >= 0 ? static_cast<std::size_t>(_file.size) : _response.content_length_;
     length = _end;
     // One range of a file: 206 with its place in the file; more than one
     // is answered whole, which HTTP allows.
@@ -213,12 +218,13 @@ void HttpSession::Answer() {
   auto text = std::make_shared<std::string>(HeaderBlock(_response.status, _response.headers, length, _keepAlive));
   if (_head || _response.status == 304) {
     _end = _offset;
-  } else if (!_response.content_provider_) {
+  } else if (!streamed) {
     *text += body;  // headers and a short body in one write
   }
   auto self = shared_from_this();
   net::async_write(_stream, net::buffer(*text), [self, text](beast::error_code error, std::size_t) {
     if (error) return self->Finish();
+    if (self->_file.fd >= 0) return self->SendFile();
     self->WriteNextPiece();
   });
 }
@@ -246,6 +252,42 @@ void HttpSession::WriteNextPiece() {
     if (error) return self->Finish();
     self->WriteNextPiece();
   });
+}
+
+// The kernel copies the file to the socket; when the socket is full the
+// session waits until it can write again, under the body time-out, holding
+// no thread meanwhile.
+void HttpSession::SendFile() {
+  auto& socket = _stream.socket();
+  beast::error_code error;
+  socket.native_non_blocking(true, error);
+  if (error) return Finish();
+  while (_offset < _end) {
+    auto offset = static_cast<off_t>(_offset);
+    const ssize_t sent = ::sendfile(socket.native_handle(), _file.fd, &offset, _end - _offset);
+    if (sent > 0) {
+      _offset = static_cast<std::size_t>(offset);
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      _writeTimer.expires_after(_front.limits.body);
+      _writeTimer.async_wait([self = shared_from_this()](beast::error_code waited) {
+        if (!waited) self->_stream.socket().cancel();
+      });
+      socket.async_wait(net::ip::tcp::socket::wait_write, [self = shared_from_this()](beast::error_code waited) {
+        self->_writeTimer.cancel();
+        if (waited) return self->Finish();
+        self->SendFile();
+      });
+      return;
+    }
+    // An error, or a file that shrank under us: the answer ends early
+    // rather than carrying bytes that are not the file's.
+    return Finish();
+  }
+  _file = FileAnswer();
+  WriteNextPiece();  // nothing left: on to the next request
 }
 
 // Closing a socket with unread bytes in it resets the connection, and the

@@ -3,12 +3,13 @@
 // listener's event loop: an idle connection waits in the kernel and costs
 // no thread. Each request is read header first; the route's body limit is
 // applied before any of the body is read; the body is read under its own
-// time-out; POSTs (the game endpoints, which touch the database) are
+// time-out; a file answer goes out with sendfile; POSTs (the game endpoints, which touch the database) are
 // decided on the listener's worker pool and answered back on the
 // connection's strand; GETs (content) are answered on the loop. Requests
 // and answers reach the router as httplib's plain Request and Response
 // records, so every route is written the same way whichever front serves it.
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
@@ -54,6 +55,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Refuse(int status);
   void Answer();
   void WriteNextPiece();
+  void SendFile();
   void Finish();
   void DrainAndClose();
 
@@ -73,6 +75,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::size_t _offset = 0;
   std::size_t _end = 0;
   std::string _piece;
+  FileAnswer _file;
+  boost::asio::steady_timer _writeTimer;
 };
 
 }  // namespace Server

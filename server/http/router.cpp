@@ -40,11 +40,11 @@ std::size_t Router::BodyLimitOf(std::string_view path) const {
 }
 
 void Router::Dispatch(std::initializer_list<const std::vector<Route>*> lists, const httplib::Request& request,
-                      httplib::Response& response) {
+                      httplib::Response& response, FileAnswer* file) {
   const std::string path = CollapseSlashes(request.path);
   for (const std::vector<Route>* routes : lists) {
     if (const Route* route = Find(*routes, path)) {
-      RouteRequest routed{request, path, route->prefix ? path.substr(route->path.size()) : std::string()};
+      RouteRequest routed{request, path, route->prefix ? path.substr(route->path.size()) : std::string(), file};
       route->handler(routed, response);
       return;
     }
@@ -52,12 +52,12 @@ void Router::Dispatch(std::initializer_list<const std::vector<Route>*> lists, co
   response.status = 404;
 }
 
-void Router::ServeGet(const httplib::Request& request, httplib::Response& response) const {
-  Dispatch({&_get}, request, response);
+void Router::ServeGet(const httplib::Request& request, httplib::Response& response, FileAnswer* file) const {
+  Dispatch({&_get}, request, response, file);
 }
 
 void Router::ServePost(const httplib::Request& request, httplib::Response& response) const {
-  Dispatch({&_post, &_postFallback}, request, response);
+  Dispatch({&_post, &_postFallback}, request, response, nullptr);
 }
 
 }  // namespace Server

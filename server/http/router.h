@@ -7,17 +7,30 @@
 #include <httplib.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Server {
 
+// An answer whose body is a whole open file, which the listener sends with
+// sendfile (ranges applied) rather than through the response's body.
+struct FileAnswer {
+  std::shared_ptr<void> owner;  // keeps `fd` open until the answer is sent
+  int fd = -1;
+  std::uint64_t size = 0;
+};
+
 struct RouteRequest {
   const httplib::Request& http;
   std::string path;  // the request path with doubled slashes collapsed
   std::string rest;  // for a prefix route: the part after the prefix
+  // Where a route may leave a file as its answer's body; null when the
+  // front cannot send one (the route then sets a content provider).
+  FileAnswer* file = nullptr;
 };
 
 using RouteHandler = std::function<void(const RouteRequest&, httplib::Response&)>;
@@ -41,7 +54,7 @@ class Router {
   std::size_t BodyLimitOf(std::string_view path) const;
 
   // Serves one GET or HEAD, or one POST: a 404 when no route has the path.
-  void ServeGet(const httplib::Request& request, httplib::Response& response) const;
+  void ServeGet(const httplib::Request& request, httplib::Response& response, FileAnswer* file = nullptr) const;
   void ServePost(const httplib::Request& request, httplib::Response& response) const;
 
   static std::string CollapseSlashes(std::string_view path);
@@ -55,7 +68,7 @@ class Router {
   };
   static const Route* Find(const std::vector<Route>& routes, std::string_view path);
   static void Dispatch(std::initializer_list<const std::vector<Route>*> lists, const httplib::Request& request,
-                       httplib::Response& response);
+                       httplib::Response& response, FileAnswer* file);
 
   std::vector<Route> _get;
   std::vector<Route> _post;
