@@ -41,7 +41,7 @@ chmod -R a+rX "$work/content"
 # load comes from one address.
 cat >"$work/settings.json" <<EOF
 {"PublicKey": "fennicDevKey0001", "Iv": "fennicDevIv00001", "PasswordHashIterations": 1000,
- "GamesFile": "$(pwd)/content/server/games.json",
+ "GamesFile": "$(pwd)/content/server/games.json", "loopThreads": 2, "workerThreads": 2,
  "rateLimits": {"guestCreation": {"count": 1000000, "seconds": 1},
                 "findPassword": {"count": 1000000, "seconds": 1},
                 "events": {"count": 1000000, "seconds": 1}}}
@@ -56,7 +56,7 @@ fennic_port=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/fennic.out")
 
 nginx_port=
 if command -v nginx >/dev/null; then
-  nginx_port=$((fennic_port + 1))
+  nginx_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   mkdir -p "$work/nginx"
   cat >"$work/nginx/nginx.conf" <<EOF
 worker_processes 2;

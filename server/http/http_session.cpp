@@ -1,6 +1,7 @@
 #include "server/http/http_session.h"
 
 #include <sys/sendfile.h>
+#include <unistd.h>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -19,7 +20,7 @@ namespace net = boost::asio;
 
 namespace {
 
-constexpr std::size_t kPieceBytes = 256 * 1024;
+constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::size_t kMostDrainedBytes = 4 * 1024 * 1024;
 
 std::string HeaderBlock(int status, const httplib::Headers& headers, std::size_t length, bool keepAlive) {
@@ -220,6 +221,14 @@ void HttpSession::Answer() {
     _end = _offset;
   } else if (!streamed) {
     *text += body;  // headers and a short body in one write
+  } else if (_file.fd >= 0 && _end - _offset <= kPieceBytes) {
+    // A small file goes out with its headers in one write too: a second
+    // packet for a few kilobytes costs more than the copy.
+    const std::size_t header = text->size();
+    text->resize(header + (_end - _offset));
+    const ssize_t got = ::pread(_file.fd, text->data() + header, _end - _offset, static_cast<off_t>(_offset));
+    if (got != static_cast<ssize_t>(_end - _offset)) return Finish();
+    _offset = _end;
   }
   auto self = shared_from_this();
   net::async_write(_stream, net::buffer(*text), [self, text](beast::error_code error, std::size_t) {
