@@ -231,6 +231,7 @@ void HttpSession::Answer() {
     _offset = _end;
   }
   auto self = shared_from_this();
+  _stream.expires_after(_front.limits.body);  // a client that does not read is dropped
   net::async_write(_stream, net::buffer(*text), [self, text](beast::error_code error, std::size_t) {
     if (error) return self->Finish();
     if (self->_file.fd >= 0) return self->SendFile();
