@@ -120,8 +120,8 @@ Platform::Result<OpenedFile> OpenFileBelow(const std::string& root, std::string_
   FileHandle current = std::move(**opened);
   struct stat info {};
   if (::fstat(current.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return Fail(kNotFound, "not a regular file");
-  // O_NONBLOCK only kept a FIFO from blocking the open; reads are plain.
-  ::fcntl(current.fd(), F_SETFL, ::fcntl(current.fd(), F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK only kept a FIFO from blocking the open; on a regular file
+  // it changes nothing, so it stays.
   OpenedFile file;
   file.size = static_cast<std::uint64_t>(info.st_size);
   file.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
