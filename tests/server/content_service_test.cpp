@@ -208,11 +208,14 @@ TEST(FennicServerProcessTest, PortZeroPrintsTheAddressAndServesUntilTerminated) 
 }
 
 TEST(FennicServerProcessTest, ABrokenSettingsFileStopsTheStart) {
-  TestSupport::TempFolder root;
-  root.Write("settings.json", R"({"BackupBundle": 5})");
-  TestSupport::ServerProcess server({"--settings", (root / "settings.json").string()});
-  EXPECT_EQ(server.port(), 0);
-  EXPECT_EQ(server.Stop(), 1);
+  for (const char* text : {R"({"BackupBundle": 5})", R"({"loopThreads": -1})", R"({"workerThreads": "many"})",
+                           R"({"workerThreads": 5000})"}) {
+    TestSupport::TempFolder root;
+    root.Write("settings.json", text);
+    TestSupport::ServerProcess server({"--settings", (root / "settings.json").string()});
+    EXPECT_EQ(server.port(), 0) << text;
+    EXPECT_EQ(server.Stop(), 1) << text;
+  }
 }
 
 }  // namespace
