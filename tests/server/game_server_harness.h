@@ -213,8 +213,8 @@ class RunningGameServer {
     _road = std::make_unique<ClientRoad>(listener.Port());
   }
   ~RunningGameServer() {
-    // The client's connections close first, so the listener's stop does not
-    // wait out their keep-alive time.
+    // The client goes first, so no request of its own is in flight while
+    // the listener stops.
     _road.reset();
     listener.Stop();
   }
