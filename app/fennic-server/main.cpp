@@ -111,13 +111,16 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   Server::HttpListener listener;
+  listener.SetThreads(static_cast<std::size_t>(settings.loopThreads), static_cast<std::size_t>(settings.workerThreads));
   (*game)->Mount(listener);
   auto port = listener.Bind(flags.host, flags.port);
   if (!port) {
     std::fprintf(stderr, "fennic-server: %s\n", port.error().c_str());
     return 1;
   }
-  Server::ContentService content(flags.contentDir, settings, listener.BaseUrl());
+  std::string publicBase = (*game)->context().PublicBase();
+  publicBase.pop_back();  // "{base}" in the backup file is written without it
+  Server::ContentService content(flags.contentDir, settings, publicBase);
   content.Mount(listener.router());
   listener.Start();
 

@@ -43,6 +43,9 @@ struct BenchServer {
         GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
     if (!options) std::abort();
     options->dataDir = folder;
+    // Every bench client comes from one address: the shipped rate limits
+    // would refuse its accounts after the first ten.
+    options->settings.rateLimits = {{1'000'000, 1}, {1'000'000, 1}, {1'000'000, 1}};
     // The client side of the cipher holds the same key and vector.
     ClientFramework::Secrets secrets;
     secrets.PublicKey = options->settings.PublicKey;

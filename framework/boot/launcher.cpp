@@ -37,8 +37,13 @@ void Launcher::Awake() {
     AppQuit::QuitWithError(settings.message());
     return;
   }
-  if (!_settings.ContentServer.empty()) AppConfigs::OverrideContentServer(_settings.ContentServer);
   if (!_settings.GameServer.empty()) AppConfigs::OverrideGameServer(_settings.GameServer);
+  // A game server alone brings its content server: URL + "content".
+  if (!_settings.ContentServer.empty()) {
+    AppConfigs::OverrideContentServer(_settings.ContentServer);
+  } else if (!_settings.GameServer.empty()) {
+    AppConfigs::OverrideContentServer(AppConfigs::appSettings().GameServerUrl + "content");
+  }
   _configured = true;
 }
 

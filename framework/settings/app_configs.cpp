@@ -29,6 +29,13 @@ void AppConfigs::OverrideContentServer(const std::string& hostServer) {
   _appSettings.LocalContentServer = base;
 }
 
-void AppConfigs::OverrideGameServer(const std::string& baseUrl) { _appSettings.GameServerUrl = baseUrl; }
+void AppConfigs::OverrideGameServer(const std::string& baseUrl) {
+  // The production domain names the same server: the event address and the
+  // start-up payload's own addresses follow it.
+  std::string base = baseUrl;
+  if (!base.empty() && base.back() != '/') base.push_back('/');
+  _appSettings.GameServerUrl = base;
+  _appSettings.Domain = base;
+}
 
 }  // namespace ClientFramework

@@ -5,6 +5,7 @@
 
 #include "framework/settings/client_framework_config.h"
 #include "platform/core/engine.h"
+#include "platform/core/json/json_value.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "protocol/transport/aes_helper.h"
@@ -15,17 +16,37 @@ namespace Protocol {
 namespace {
 
 constexpr const char* kTag = "Https";
+constexpr std::int64_t kRuleRefusedCode = 4003;
 
 HttpsManager* g_instance = nullptr;
 
 bool Diagnostics() { return Platform::Log::Switch(ClientFramework::ClientFrameworkConfig::DEBUG_HTTP); }
+
+// Whether an answer that came with an HTTP error status is the server's
+// refusal by rule (an envelope with code 4003, such as a body over the
+// endpoint's limit): the same request would only be refused again, so it
+// is an answer, never a reason to resend.
+bool IsRuleRefusal(const Platform::HttpResponse& response, bool needEncry) {
+  if (response.status < 400 || response.body.empty()) return false;
+  std::string text = response.body;
+  if (needEncry) {
+    Platform::Result<std::string> plain = AESHelper::Decrypt(text);
+    if (!plain) return false;
+    text = std::move(*plain);
+  }
+  auto envelope = Platform::Json::Document::Parse(text);
+  if (!envelope || envelope->Root().kind() != Platform::Json::Kind::Object) return false;
+  std::int64_t code = 0;
+  auto field = envelope->Root().Find("code");
+  return field && field.GetInt64(code) && code == kRuleRefusedCode;
+}
 
 // The answer of a JSON post as the posting layer wants it: the (decrypted)
 // text, or the failure text.
 void ReportJsonAnswer(const std::string& url, bool needEncry, const HttpsManager::Callback& callback,
                       Platform::HttpResponse response) {
   if (Diagnostics()) Platform::Log::Info(kTag, "Response:  ", LogMasking::Url(url));
-  if (!response.ok()) {
+  if (!response.ok() && !IsRuleRefusal(response, needEncry)) {
     if (Diagnostics()) {
       Platform::Log::Info(kTag, "【NetworkError】:", response.error, "\n", LogMasking::Body(response.body));
     }
@@ -54,7 +75,7 @@ void ReportJsonAnswer(const std::string& url, bool needEncry, const HttpsManager
 
 void ReportUploadAnswer(const std::string& url, const HttpsManager::Callback& callback,
                         Platform::HttpResponse response) {
-  if (!response.ok()) {
+  if (!response.ok() && !IsRuleRefusal(response, /*needEncry=*/false)) {
     if (Diagnostics()) {
       Platform::Log::Info(kTag, "url:", LogMasking::Url(url));
       Platform::Log::Info(kTag, "Sever:", response.error, "\n", LogMasking::Body(response.body));

@@ -5,7 +5,8 @@
 // to the request's callbacks on the main thread.
 //
 // Resend policies (after a transport failure, or an answer that is not an
-// envelope):
+// envelope; an HTTP error status whose body is a 4003 envelope, a refusal
+// by rule, is an answer and is never resent):
 //  - Fource: send again after the back-off (full jitter from 0.5 s, doubling
 //    to 30 s, on the unscaled frame clock); repeat until the transport
 //    succeeds, so the callbacks never see a transport failure;

@@ -81,8 +81,9 @@ Platform::Result<std::string> AccountStore::IssueToken(Connection& connection, s
   return token;
 }
 
-Platform::Result<SignedIn> AccountStore::SignInGuest(std::string_view deviceId, std::int64_t nowMs) {
-  return _database.Write([&](Connection& connection) -> Platform::Result<SignedIn> {
+Platform::Result<std::optional<SignedIn>> AccountStore::SignInGuest(std::string_view deviceId, std::int64_t nowMs,
+                                                                    const CreationGate& mayCreate) {
+  return _database.Write([&](Connection& connection) -> Platform::Result<std::optional<SignedIn>> {
     auto query =
         connection.Prepare("SELECT uid FROM accounts WHERE device_id = ? AND email IS NULL ORDER BY uid LIMIT 1");
     query.Bind(deviceId);
@@ -92,6 +93,9 @@ Platform::Result<SignedIn> AccountStore::SignInGuest(std::string_view deviceId, 
     if (*row) {
       uid = query.Int(0);
     } else {
+      auto allowed = mayCreate(connection);
+      if (!allowed) return allowed.status();
+      if (!*allowed) return std::optional<SignedIn>();
       auto created = Create(connection, deviceId, std::nullopt, std::nullopt, nowMs);
       if (!created) return created.status();
       uid = *created;
@@ -100,7 +104,7 @@ Platform::Result<SignedIn> AccountStore::SignInGuest(std::string_view deviceId, 
     if (!token) return token.status();
     auto account = Find(connection, uid);
     if (!account) return account.status();
-    return SignedIn{std::move(**account), std::move(token).value()};
+    return std::optional<SignedIn>(SignedIn{std::move(**account), std::move(token).value()});
   });
 }
 

@@ -5,6 +5,7 @@
 // write lock is held only for the few rows that change.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,15 @@ class AccountStore {
  public:
   AccountStore(Database& database, const GameSettings& settings) : _database(database), _settings(settings) {}
 
+  // Asked, inside the write, before a new account is made: true lets it be
+  // made (a rate limit takes its token in the same transaction).
+  using CreationGate = std::function<Platform::Result<bool>(Connection&)>;
+
   // The device's guest account (the oldest one without an e-mail), made
-  // with the starting balances when there is none; then a new token.
-  Platform::Result<SignedIn> SignInGuest(std::string_view deviceId, std::int64_t nowMs);
+  // with the starting balances when there is none and `mayCreate` allows
+  // it; then a new token. Nothing when the gate said no.
+  Platform::Result<std::optional<SignedIn>> SignInGuest(std::string_view deviceId, std::int64_t nowMs,
+                                                        const CreationGate& mayCreate);
 
   // The account with this (normalised) address and its password hash.
   struct WithHash {

@@ -1,11 +1,10 @@
 #include "server/content/content_service.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "server/content/file_validators.h"
 #include "server/content/safe_file.h"
 
 namespace Server {
@@ -72,8 +71,19 @@ std::string ContentService::BackupFileText() const {
 }
 
 void ContentService::Serve(const RouteRequest& request, httplib::Response& response) const {
+  if (request.file == nullptr) {
+    Platform::Log::Error("Content", "this front cannot send files");
+    response.status = 500;
+    return;
+  }
   if (!_settings.BackupFilePath.empty() && request.rest == _settings.BackupFilePath) {
     response.set_content(BackupFileText(), "text/plain");
+    return;
+  }
+  // "name/" names a folder, and folders are not served, even when "name"
+  // is a file.
+  if (request.rest.empty() || request.rest.back() == '/') {
+    response.status = 404;
     return;
   }
   auto opened = OpenFileBelow(_contentDir, request.rest);
@@ -83,39 +93,24 @@ void ContentService::Serve(const RouteRequest& request, httplib::Response& respo
     return;
   }
   const std::uint64_t size = opened->size;
+  response.set_header("ETag", EntityTagOf(*opened));
+  response.set_header("Last-Modified", HttpDateOf(static_cast<std::time_t>(opened->modifiedNs / 1'000'000'000)));
+  if (ClientCopyIsCurrent(*opened, request.http.get_header_value("If-None-Match"),
+                          request.http.get_header_value("If-Modified-Since"))) {
+    response.status = 304;
+    return;
+  }
   if (!request.http.ranges.empty() && !RangesSatisfiable(request.http, size)) {
     response.status = 416;
     response.set_header("Content-Range", "bytes */" + std::to_string(size));
     return;
   }
-  // HTTP lets a range end past the file ("bytes=8-100" of ten bytes means
-  // 8-9), but httplib 0.11 would ask the provider for the bytes past the
-  // end. The request object is httplib's own, non-const, so the ends are
-  // clamped in place before it writes the answer.
-  for (auto& range : const_cast<httplib::Ranges&>(request.http.ranges)) {
-    if (range.first >= 0 && (range.second < 0 || static_cast<std::uint64_t>(range.second) >= size)) {
-      range.second = static_cast<ssize_t>(size) - 1;
-    }
-    if (range.first < 0 && static_cast<std::uint64_t>(range.second) > size) range.second = static_cast<ssize_t>(size);
-  }
   response.set_header("Accept-Ranges", "bytes");
+  // The listener sends the file itself, the range applied: a range may end
+  // past the file ("bytes=8-100" of ten bytes is 8-9), which it clamps.
+  response.set_header("Content-Type", MimeTypeOf(request.rest));
   auto file = std::make_shared<FileHandle>(std::move(opened->handle));
-  response.set_content_provider(
-      static_cast<std::size_t>(size), MimeTypeOf(request.rest),
-      [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        char buffer[64 * 1024];
-        while (length > 0) {
-          const std::size_t want = length < sizeof(buffer) ? length : sizeof(buffer);
-          const ssize_t got = ::pread(file->fd(), buffer, want, static_cast<off_t>(offset));
-          // A file that shrank under us ends the answer early rather than
-          // sending bytes that are not the file's.
-          if (got <= 0) return false;
-          if (!sink.write(buffer, static_cast<std::size_t>(got))) return false;
-          offset += static_cast<std::size_t>(got);
-          length -= static_cast<std::size_t>(got);
-        }
-        return true;
-      });
+  *request.file = FileAnswer{file, file->fd(), size};
 }
 
 }  // namespace Server

@@ -15,7 +15,8 @@ class ContentService {
  public:
   static constexpr const char* kPrefix = "/content/";
 
-  // `baseUrl` is this server's "http://HOST:PORT", for "{base}" in the backup file.
+  // `baseUrl` is this server's public base without its last "/"
+  // ("http://HOST:PORT"), for "{base}" in the backup file.
   ContentService(std::string contentDir, ServerSettings settings, std::string baseUrl);
 
   void Mount(Router& router) const;

@@ -1,10 +1,14 @@
 #include "server/content/safe_file.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace Server {
@@ -44,9 +48,51 @@ Platform::Result<OpenedFile> Fail(int status, const char* why) {
   return Platform::Result<OpenedFile>::Fail(why, status);
 }
 
+// Cleared once openat2 turns out to be missing, so the walk is chosen at once.
+std::atomic<bool> g_openat2Works{true};
+
+// The file below `root`, resolved by the kernel in one call. Nothing when
+// openat2 is not available here; the caller walks the path instead.
+std::optional<Platform::Result<FileHandle>> OpenInOneCall(int root, const std::string& path) {
+  if (!g_openat2Works.load(std::memory_order_relaxed)) return std::nullopt;
+  open_how how{};
+  how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  const long fd = ::syscall(SYS_openat2, root, path.c_str(), &how, sizeof(how));
+  if (fd >= 0) return Platform::Result<FileHandle>(FileHandle(static_cast<int>(fd)));
+  // ENOSYS: an older kernel; EPERM: a sandbox that filters the call.
+  if (errno == ENOSYS || errno == EPERM) {
+    g_openat2Works.store(false, std::memory_order_relaxed);
+    return std::nullopt;
+  }
+  if (errno == ELOOP || errno == EXDEV) return Platform::Result<FileHandle>::Fail("path goes through a link", kRefused);
+  return Platform::Result<FileHandle>::Fail("no such file", kNotFound);
+}
+
+// The same a segment at a time, each opened with O_NOFOLLOW below the last.
+Platform::Result<FileHandle> OpenBySegments(FileHandle current, const std::vector<std::string>& segments) {
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const bool last = i + 1 == segments.size();
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (last ? O_NONBLOCK : O_DIRECTORY);
+    FileHandle next(::openat(current.fd(), segments[i].c_str(), flags));
+    if (next.fd() < 0) {
+      if (errno == ELOOP) return Platform::Result<FileHandle>::Fail("path goes through a link", kRefused);
+      // O_DIRECTORY|O_NOFOLLOW on a link reports ENOTDIR on some kernels.
+      struct stat info {};
+      if (::fstatat(current.fd(), segments[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
+        return Platform::Result<FileHandle>::Fail("path goes through a link", kRefused);
+      }
+      return Platform::Result<FileHandle>::Fail("no such file", kNotFound);
+    }
+    current = std::move(next);
+  }
+  return current;
+}
+
 }  // namespace
 
-Platform::Result<OpenedFile> OpenFileBelow(const std::string& root, std::string_view relativePath) {
+Platform::Result<OpenedFile> OpenFileBelow(const std::string& root, std::string_view relativePath,
+                                           Resolution resolution) {
   std::vector<std::string> segments;
   std::size_t start = 0;
   while (start <= relativePath.size()) {
@@ -61,31 +107,27 @@ Platform::Result<OpenedFile> OpenFileBelow(const std::string& root, std::string_
   }
   if (segments.empty()) return Fail(kNotFound, "no file named");
 
-  FileHandle current(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (current.fd() < 0) return Fail(kNotFound, "content folder missing");
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    const bool last = i + 1 == segments.size();
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (last ? O_NONBLOCK : O_DIRECTORY);
-    FileHandle next(::openat(current.fd(), segments[i].c_str(), flags));
-    if (next.fd() < 0) {
-      if (errno == ELOOP) return Fail(kRefused, "path goes through a link");
-      // O_DIRECTORY|O_NOFOLLOW on a link reports ENOTDIR on some kernels.
-      struct stat info {};
-      if (::fstatat(current.fd(), segments[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
-        return Fail(kRefused, "path goes through a link");
-      }
-      return Fail(kNotFound, "no such file");
-    }
-    current = std::move(next);
+  FileHandle folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.fd() < 0) return Fail(kNotFound, "content folder missing");
+  std::optional<Platform::Result<FileHandle>> opened;
+  if (resolution == Resolution::Best) {
+    std::string path;
+    for (const std::string& segment : segments) path += (path.empty() ? "" : "/") + segment;
+    opened = OpenInOneCall(folder.fd(), path);
   }
+  if (!opened) opened = OpenBySegments(std::move(folder), segments);
+  if (!*opened) return opened->status();
+  FileHandle current = std::move(**opened);
   struct stat info {};
   if (::fstat(current.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return Fail(kNotFound, "not a regular file");
-  // O_NONBLOCK only kept a FIFO from blocking the open; reads are plain.
-  ::fcntl(current.fd(), F_SETFL, ::fcntl(current.fd(), F_GETFL) & ~O_NONBLOCK);
-  OpenedFile opened;
-  opened.size = static_cast<std::uint64_t>(info.st_size);
-  opened.handle = std::move(current);
-  return opened;
+  // O_NONBLOCK only kept a FIFO from blocking the open; on a regular file
+  // it changes nothing, so it stays.
+  OpenedFile file;
+  file.size = static_cast<std::uint64_t>(info.st_size);
+  file.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  file.inode = static_cast<std::uint64_t>(info.st_ino);
+  file.handle = std::move(current);
+  return file;
 }
 
 }  // namespace Server

@@ -9,6 +9,8 @@
 #include "server/accounts/password_hash.h"
 #include "server/balances/balance_book.h"
 #include "server/game/payload_records.h"
+#include "server/game/profile_rules.h"
+#include "server/limits/rate_limiter.h"
 
 namespace Server {
 
@@ -21,8 +23,6 @@ constexpr std::size_t kShortestPassword = 6;
 // Hashing cost grows with the length; no person types more.
 constexpr std::size_t kLongestPassword = 64;
 constexpr std::size_t kLongestDeviceId = 128;
-constexpr std::size_t kLongestName = 64;
-constexpr std::size_t kLongestAvatar = 1024;
 
 GameAnswer Malformed(const std::string& why) { return GameAnswer::Refuse(ResultCode::BadRequest, why); }
 
@@ -34,9 +34,21 @@ GameAnswer Blocked() {
   return GameAnswer::Refuse(ResultCode::UserBlocked, "This account has been blocked. Please contact us.");
 }
 
-GameAnswer AccountAnswer(const GameRequest& request, const Account& account, std::string_view token) {
-  return GameAnswer::Of(UserDataOf(account, token, TextOf(request.common.appId)));
+GameAnswer SessionExpired() {
+  return GameAnswer::Refuse(ResultCode::TokenExpired, "Your session has expired. Please sign in again.");
 }
+
+GameAnswer TooManyAccounts() {
+  return GameAnswer::Refuse(ResultCode::RuleRefused,
+                            "Too many new accounts were made from your network. Please try again later.");
+}
+
+GameAnswer AccountAnswer(const GameContext& context, const Account& account, std::string_view token) {
+  return GameAnswer::Of(UserDataOf(account, token, context.settings.AppId));
+}
+
+// The bucket new accounts from the request's address are counted in.
+std::string CreationKey(const GameRequest& request) { return "create:" + request.clientAddress; }
 
 // The device of a login: the body's own id, else the common parameters'.
 std::string_view DeviceOf(const GameRequest& request, const GameMessage::MSGLoginBody& body) {
@@ -52,10 +64,14 @@ GameResult Login(GameContext& context, const GameRequest& request, const GameMes
     const std::string_view device = DeviceOf(request, body);
     if (device.empty()) return Malformed("A device id or an email is needed to sign in.");
     if (device.size() > kLongestDeviceId) return Malformed("The device id is too long.");
-    auto signedIn = context.accounts.SignInGuest(device, request.nowMs);
+    auto signedIn = context.accounts.SignInGuest(device, request.nowMs, [&](Connection& connection) {
+      return RateLimiter::Take(connection, CreationKey(request), context.settings.rateLimits.guestCreation,
+                               request.nowMs);
+    });
     if (!signedIn) return signedIn.status();
-    if (context.IsBlockedUser(signedIn->account.uid)) return Blocked();
-    return AccountAnswer(request, signedIn->account, signedIn->accessToken);
+    if (!*signedIn) return TooManyAccounts();
+    if (context.IsBlockedUser((*signedIn)->account.uid)) return Blocked();
+    return AccountAnswer(context, (*signedIn)->account, (*signedIn)->accessToken);
   }
   const std::string_view password = TextOf(body.pwd);
   if (password.size() > kLongestPassword) return WrongPassword();
@@ -71,7 +87,7 @@ GameResult Login(GameContext& context, const GameRequest& request, const GameMes
   if (context.IsBlockedUser((*found)->account.uid)) return Blocked();
   auto signedIn = context.accounts.SignIn((*found)->account.uid, request.nowMs);
   if (!signedIn) return signedIn.status();
-  return AccountAnswer(request, signedIn->account, signedIn->accessToken);
+  return AccountAnswer(context, signedIn->account, signedIn->accessToken);
 }
 
 GameResult Register(GameContext& context, const GameRequest& request, const GameMessage::MSGLoginBody& body) {
@@ -81,6 +97,13 @@ GameResult Register(GameContext& context, const GameRequest& request, const Game
   if (password.size() < kShortestPassword || password.size() > kLongestPassword)
     return Malformed("Set a password of 6 to 64 characters.");
   const GameAnswer taken = GameAnswer::Refuse(ResultCode::RuleRefused, "This email is already registered.");
+  // A signed-in guest binds the address to its own account. A request that
+  // names an account or a token that does not hold is refused as such, and
+  // makes no new account in its place.
+  auto check = context.accounts.CheckToken(request.common.uid, request.accessToken(), request.nowMs);
+  if (!check) return check.status();
+  const bool signedIn = *check == TokenCheck::Valid;
+  if (!signedIn && (request.common.uid != 0 || !request.accessToken().empty())) return SessionExpired();
   // Checked before the slow hash; the write below checks again.
   auto existing = context.accounts.FindByEmail(email);
   if (!existing) return existing.status();
@@ -88,10 +111,7 @@ GameResult Register(GameContext& context, const GameRequest& request, const Game
   auto hash = PasswordHash::Make(password, context.settings.PasswordHashIterations);
   if (!hash) return hash.status();
 
-  // A signed-in guest binds the address to its own account.
-  auto check = context.accounts.CheckToken(request.common.uid, request.accessToken(), request.nowMs);
-  if (!check) return check.status();
-  if (*check == TokenCheck::Valid) {
+  if (signedIn) {
     if (context.IsBlockedUser(request.common.uid)) return Blocked();
     auto bound = context.accounts.BindEmail(request.common.uid, email, *hash);
     if (!bound) return bound.status();
@@ -103,22 +123,36 @@ GameResult Register(GameContext& context, const GameRequest& request, const Game
       case AccountStore::BindOutcome::Bound: {
         auto account = context.accounts.Find(request.common.uid);
         if (!account) return account.status();
-        if (*account) return AccountAnswer(request, **account, request.accessToken());
-        break;  // deleted meanwhile: a new account below
+        if (*account) return AccountAnswer(context, **account, request.accessToken());
+        return SessionExpired();  // deleted meanwhile
       }
       case AccountStore::BindOutcome::NoAccount:
-        break;
+        return SessionExpired();
     }
   }
+  auto allowed = context.limits.Take(CreationKey(request), context.settings.rateLimits.guestCreation, request.nowMs);
+  if (!allowed) return allowed.status();
+  if (!*allowed) return TooManyAccounts();
   auto created = context.accounts.CreateWithEmail(DeviceOf(request, body), email, *hash, request.nowMs);
   if (!created) return created.status();
   if (!*created) return taken;
-  return AccountAnswer(request, (*created)->account, (*created)->accessToken);
+  return AccountAnswer(context, (*created)->account, (*created)->accessToken);
 }
 
 GameResult FindPassword(GameContext& context, const GameRequest& request, const GameMessage::MSGLoginBody& body) {
   const std::string_view email = TextOf(body.email);
   if (!IsEmail(email)) return Malformed("Email format is not correct!");
+  // Counted per account; an address with none is counted per client
+  // address, so made-up addresses cannot fill the table either.
+  auto owner = context.accounts.FindByEmail(email);
+  if (!owner) return owner.status();
+  const std::string key = *owner ? "findpwd:" + std::to_string((*owner)->account.uid)
+                                 : "findpwd-from:" + request.clientAddress;
+  auto allowed = context.limits.Take(key, context.settings.rateLimits.findPassword, request.nowMs);
+  if (!allowed) return allowed.status();
+  if (!*allowed) {
+    return GameAnswer::Refuse(ResultCode::RuleRefused, "Too many password reset requests. Please try again later.");
+  }
   if (auto kept = context.inbox.PasswordReset(email, request.nowMs); !kept) return kept;
   // The same answer whether or not the address has an account.
   Platform::Log::Info("[FennicServer]", "a password reset was asked for; this server sends no mail");
@@ -126,15 +160,22 @@ GameResult FindPassword(GameContext& context, const GameRequest& request, const 
 }
 
 GameResult Edit(GameContext& context, const GameRequest& request, const GameMessage::MSGProfileEditBody& body) {
-  const std::string_view name = TextOf(body.name);
+  // An empty field keeps what the profile has.
+  const std::string_view sentName = TextOf(body.name);
   const std::string_view avatar = TextOf(body.avatar);
-  if (name.size() > kLongestName) return Malformed("The name is too long.");
-  if (avatar.size() > kLongestAvatar) return Malformed("The avatar is too long.");
+  std::string name;
+  if (!sentName.empty()) {
+    auto clean = CleanProfileName(sentName);
+    if (!clean) return Malformed("A name has 1 to 24 characters and no control characters.");
+    name = std::move(*clean);
+  }
+  if (!avatar.empty() && !IsProfileAvatar(avatar, context.PublicBase()))
+    return Malformed("The avatar must be one of the built-in ones or a picture uploaded to this server.");
   if (body.frameId < 0) return Malformed("frameId cannot be negative.");
   auto edited = context.accounts.Edit(request.uid(), name, avatar, body.frameId);
   if (!edited) return edited.status();
   if (!*edited) return Platform::Status::Fail("the signed-in account is gone");
-  return AccountAnswer(request, **edited, request.accessToken());
+  return AccountAnswer(context, **edited, request.accessToken());
 }
 
 GameResult Balance(GameContext& context, const GameRequest& request) {

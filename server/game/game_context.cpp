@@ -21,8 +21,15 @@ GameContext::GameContext(Database& store, GameSettings gameSettings, GameCatalog
       reports(store, settings),
       records(store),
       inbox(store),
+      limits(store),
+      housekeeping(store, settings),
       _blockedUsers(settings.BlockedUserIds.begin(), settings.BlockedUserIds.end()) {
   for (const std::string& country : settings.BlockedCountries) _blockedCountries.insert(Lower(country));
+}
+
+std::string GameContext::PublicBase() const {
+  if (!settings.publicBase.empty()) return settings.publicBase;
+  return (_listener != nullptr ? _listener->BaseUrl() : std::string("http://127.0.0.1:8081")) + "/";
 }
 
 bool GameContext::IsBlockedCountry(std::string_view country) const {

@@ -9,7 +9,10 @@
 
 #include "server/accounts/account_store.h"
 #include "server/game/game_catalog.h"
+#include "server/game/housekeeping.h"
 #include "server/game/user_records.h"
+#include "server/http/http_listener.h"
+#include "server/limits/rate_limiter.h"
 #include "server/rewards/reward_reports.h"
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
@@ -28,6 +31,11 @@ class GameContext {
   bool IsBlockedCountry(std::string_view country) const;
   ServerDay Day(std::int64_t nowMs) const { return ServerDayAt(nowMs, settings.DayOffsetMinutes); }
 
+  // The start of every URL this server hands out, ending in "/": the
+  // `publicBase` setting, else the address of the listener serving it.
+  std::string PublicBase() const;
+  void ServeOn(const HttpListener& listener) { _listener = &listener; }
+
   const GameSettings settings;
   const GameCatalog catalog;
   const ServerClock& clock;
@@ -36,8 +44,11 @@ class GameContext {
   RewardReports reports;
   UserRecords records;
   PlayerInbox inbox;
+  RateLimiter limits;
+  Housekeeping housekeeping;
 
  private:
+  const HttpListener* _listener = nullptr;
   std::set<std::int64_t> _blockedUsers;
   std::set<std::string, std::less<>> _blockedCountries;  // lower-cased
 };

@@ -32,14 +32,14 @@ GameResult BaseData(GameContext& context, const GameRequest& request) {
   const GameCatalog& catalog = context.catalog;
   GameMessage::MSGGameBaseData payload;
   payload.assets = UnitsOf(state->balances);
-  payload.baseUserData = UserDataOf(state->account, request.accessToken(), TextOf(request.common.appId));
+  payload.baseUserData = UserDataOf(state->account, request.accessToken(), context.settings.AppId);
   payload.conf = catalog.conf;
   payload.advancedGameData = GameMessage::MSGAdvancedGameData{catalog.games, catalog.roundInterstitial2Video};
   payload.gameBallConfig = catalog.gameBallConfig;
   payload.checkInData = catalog.checkInData;
   payload.triggeredMiniGameActivityKind = catalog.triggeredMiniGameActivityKind;
   payload.baseTimeData = TimeDataOf(context.Day(request.nowMs));
-  payload.domain = context.settings.Domain;
+  payload.domain = context.PublicBase();
   payload.purchased = false;
   payload.eventObject = catalog.eventObject;
   return GameAnswer::Of(std::move(payload));
@@ -81,10 +81,17 @@ void AddGameEndpoints(GameRoutes& routes, GameContext& context) {
                if (!record) return record.status();
                return GameAnswer::Of(*record);
              });
-  routes.Add(EndpointPath("UPDATE_USER_DATA_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) {
-    return WithBody<GameMessage::MSGCmnGameDataBody>(
-        request, [&](const GameMessage::MSGCmnGameDataBody& body) { return UpdateUserData(context, request, body); });
-  });
+  // The record travels as a JSON string, escaped, and in the encrypted mode
+  // as base64 of the cipher text: room for a full record in either.
+  constexpr std::size_t kMostUserDataBodyBytes = 4 * UserRecords::kMostBytes;
+  routes.Add(
+      EndpointPath("UPDATE_USER_DATA_POST_URL"), Access::SignedIn,
+      [&context](const GameRequest& request) {
+        return WithBody<GameMessage::MSGCmnGameDataBody>(request, [&](const GameMessage::MSGCmnGameDataBody& body) {
+          return UpdateUserData(context, request, body);
+        });
+      },
+      kMostUserDataBodyBytes);
   routes.Add(EndpointPath("APP_SCORE_POST_URL"), Access::SignedIn, [&context](const GameRequest& request) {
     return WithBody<GameMessage::MSGRateStarsBody>(
         request, [&](const GameMessage::MSGRateStarsBody& body) { return RateStars(context, request, body); });

@@ -22,6 +22,9 @@ struct GameRequest {
   const Platform::Json::Document& document;  // the body, parsed
   GameMessage::MSGCommonParam common;
   std::int64_t nowMs = 0;
+  // The address the request came from (see ClientAddressOf), for the
+  // per-address rate limits.
+  std::string clientAddress;
 
   // The body read as the endpoint's record.
   template <class Body>

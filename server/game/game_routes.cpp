@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "protocol/endpoints/endpoint_paths.h"
 #include "server/game/message_codec.h"
+#include "server/http/client_address.h"
 
 namespace Server {
 
@@ -28,7 +29,13 @@ GameAnswer GameRoutes::Unreadable() {
 }
 
 GameAnswer GameRoutes::TooLarge() {
-  return GameAnswer::Refuse(ResultCode::BadRequest, "The request is larger than this server accepts.");
+  // A limit, not a fault of the request's form: the client does not resend it.
+  return GameAnswer::Refuse(ResultCode::RuleRefused, "The request is larger than this server accepts.");
+}
+
+GameAnswer GameRoutes::DiskFull() {
+  return GameAnswer::Refuse(ResultCode::RuleRefused,
+                            "The server is out of storage space and cannot save this. Please try again later.");
 }
 
 void GameRoutes::Send(httplib::Response& response, bool encrypted, const GameAnswer& answer) const {
@@ -39,21 +46,45 @@ void GameRoutes::WriteRefusal(const httplib::Request& request, httplib::Response
   Send(response, MessageCodec::IsEncrypted(request), response.status == 413 ? TooLarge() : Unreadable());
 }
 
-void GameRoutes::Add(std::string_view path, Access access, GameHandler handler) {
-  _endpoints.push_back({Router::CollapseSlashes("/" + std::string(path)), access, std::move(handler)});
+void GameRoutes::Add(std::string_view path, Access access, GameHandler handler, std::size_t maxBodyBytes) {
+  _endpoints.push_back({Router::CollapseSlashes("/" + std::string(path)), access, std::move(handler), maxBodyBytes});
+}
+
+void GameRoutes::AddUnbuilt(std::string_view path, std::string message) {
+  _unbuilt.push_back({Router::CollapseSlashes("/" + std::string(path)), std::move(message)});
 }
 
 void GameRoutes::Mount(Router& router) const {
   for (const Endpoint& endpoint : _endpoints) {
-    router.Post(endpoint.path, [this, &endpoint](const RouteRequest& request, httplib::Response& response) {
-      Serve(endpoint, request, response);
-    });
+    for (const std::string& path : {endpoint.path, std::string(kProductPrefix) + endpoint.path}) {
+      router.Post(
+          path,
+          [this, &endpoint](const RouteRequest& request, httplib::Response& response) {
+            Serve(endpoint, request, response);
+          },
+          endpoint.maxBodyBytes);
+    }
+  }
+  for (const Unbuilt& unbuilt : _unbuilt) {
+    for (const std::string& path : {unbuilt.path, std::string(kProductPrefix) + unbuilt.path}) {
+      router.PostFallback(path, [this, &unbuilt](const RouteRequest& request, httplib::Response& response) {
+        Send(response, MessageCodec::IsEncrypted(request.http),
+             GameAnswer::Refuse(ResultCode::RuleRefused, unbuilt.message));
+      });
+    }
   }
 }
 
 void GameRoutes::Serve(const Endpoint& endpoint, const RouteRequest& request, httplib::Response& response) const {
   const bool encrypted = MessageCodec::IsEncrypted(request.http);
   GameResult answer = Decide(endpoint, request, encrypted);
+  if (!answer && IsDiskFull(answer.status())) {
+    // Reads and sign-ins go on where they can; what needs room is refused
+    // with a code the client shows and does not resend.
+    Platform::Log::Error(kTag, endpoint.path, " failed: disk full");
+    Send(response, encrypted, DiskFull());
+    return;
+  }
   if (!answer) {
     Platform::Log::Error(kTag, endpoint.path, " failed: ", answer.error());
     response.status = 500;
@@ -74,7 +105,10 @@ GameResult GameRoutes::Decide(const Endpoint& endpoint, const RouteRequest& requ
   if (!document || document->Root().kind() != Platform::Json::Kind::Object) {
     return encrypted ? Unreadable() : GameAnswer::Refuse(ResultCode::BadRequest, "The request is not a JSON object.");
   }
-  GameRequest game{request.path, *document, {}, _context.clock.NowMillis()};
+  GameRequest game{request.path, *document, {}, _context.clock.NowMillis(),
+                   ClientAddressOf(request.http.remote_addr, request.http.get_header_value("X-Forwarded-For"),
+                                   _context.settings.trustedProxies)};
+  _context.housekeeping.RunIfDue(game.nowMs);
   if (endpoint.access != Access::Anonymous) {
     if (auto common = document->Root().Find("commonParam")) {
       auto read = Platform::Json::ReadFrom<GameMessage::MSGCommonParam>(common);

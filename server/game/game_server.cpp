@@ -7,6 +7,7 @@
 #include "server/game/account_endpoints.h"
 #include "server/game/game_endpoints.h"
 #include "server/game/report_endpoints.h"
+#include "server/game/unbuilt_endpoints.h"
 #include "server/storage/game_schema.h"
 
 namespace Server {
@@ -58,6 +59,7 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
   AddReportEndpoints(*server->_routes, *server->_context);
+  AddUnbuiltEndpoints(*server->_routes);
   return server;
 }
 
@@ -66,6 +68,7 @@ void GameServer::Mount(HttpListener& listener) {
                            [routes = _routes.get()](const httplib::Request& request, httplib::Response& response) {
                              routes->WriteRefusal(request, response);
                            });
+  _context->ServeOn(listener);
   _routes->Mount(listener.router());
 }
 

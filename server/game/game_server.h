@@ -20,6 +20,7 @@ namespace Server {
 
 class GameServer {
  public:
+  // No route takes a longer body, whatever its own limit says.
   static constexpr std::size_t kMostBodyBytes = 1024 * 1024;
   static constexpr const char* kDatabaseFile = "game.sqlite3";
 

@@ -1,5 +1,7 @@
 #include "server/game/report_endpoints.h"
 
+#include <cstdlib>
+
 #include "protocol/endpoints/endpoint_paths.h"
 #include "protocol/messages/request_bodies.h"
 #include "protocol/messages/response_envelopes.h"
@@ -32,6 +34,23 @@ GameResult Report(GameContext& context, const GameRequest& request, const GameMe
   return GameAnswer::Of(std::move(paid));
 }
 
+// What one analytics event may weigh on the wire.
+constexpr std::size_t kMostEventBytes = 64 * 1024;
+
+// The bucket an event is counted in: the account it names when there is
+// such an account, else the address it came from. Events carry no token,
+// so a made-up uid only ever lands in the address's bucket.
+Platform::Result<std::string> EventKey(GameContext& context, const GameRequest& request, const std::string& uid) {
+  char* end = nullptr;
+  const long long number = uid.empty() ? 0 : std::strtoll(uid.c_str(), &end, 10);
+  if (number > 0 && end != nullptr && *end == '\0') {
+    auto account = context.accounts.Find(number);
+    if (!account) return account.status();
+    if (*account) return "event:" + std::to_string(number);
+  }
+  return "event-from:" + request.clientAddress;
+}
+
 // Stored as it came; nothing reads it back. The account and the event type
 // are noted when the event names them.
 GameResult EventReport(GameContext& context, const GameRequest& request) {
@@ -41,8 +60,13 @@ GameResult EventReport(GameContext& context, const GameRequest& request) {
     if (auto value = root.Find(key)) value.GetString(text);
     return text;
   };
-  if (auto kept = context.inbox.Event(field("uid"), field("event_type"), root.Text(), request.nowMs); !kept)
-    return kept;
+  const std::string uid = field("uid");
+  auto key = EventKey(context, request, uid);
+  if (!key) return key.status();
+  auto allowed = context.limits.Take(*key, context.settings.rateLimits.events, request.nowMs);
+  if (!allowed) return allowed.status();
+  if (!*allowed) return GameAnswer::Refuse(ResultCode::RuleRefused, "Too many events. Please try again later.");
+  if (auto kept = context.inbox.Event(uid, field("event_type"), root.Text(), request.nowMs); !kept) return kept;
   return GameAnswer::Ok();
 }
 
@@ -53,8 +77,9 @@ void AddReportEndpoints(GameRoutes& routes, GameContext& context) {
     return WithBody<GameMessage::MSGRewardReportBody>(
         request, [&](const GameMessage::MSGRewardReportBody& body) { return Report(context, request, body); });
   });
-  routes.Add(Protocol::kEventReportPath, Access::Anonymous,
-             [&context](const GameRequest& request) { return EventReport(context, request); });
+  routes.Add(
+      Protocol::kEventReportPath, Access::Anonymous,
+      [&context](const GameRequest& request) { return EventReport(context, request); }, kMostEventBytes);
 }
 
 }  // namespace Server

@@ -1,86 +1,127 @@
 #include "server/http/http_listener.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "server/http/http_session.h"
 
 namespace Server {
 
-HttpListener::HttpListener() : _server(std::make_unique<httplib::Server>()) {
-  // Clients fetch hundreds of small files over a few connections.
-  _server->set_keep_alive_max_count(10000);
-  _server->set_tcp_nodelay(true);
-}
-
-HttpListener::~HttpListener() { Stop(); }
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
 namespace {
 
-// A POST whose body is longer than the limit, or of no stated length.
-bool BodyOverLimit(const httplib::Request& request, std::size_t limit) {
-  if (request.method != "POST") return false;
-  if (request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) return true;
-  return request.has_header("Content-Length") && request.get_header_value<std::uint64_t>("Content-Length") > limit;
+std::size_t OrCores(std::size_t threads) {
+  return threads != 0 ? threads : std::max<std::size_t>(1, std::thread::hardware_concurrency());
 }
 
 }  // namespace
 
+struct HttpListener::Loop {
+  explicit Loop(const Router& router) : front{router, {}, std::numeric_limits<std::size_t>::max(), {}, nullptr} {}
+
+  void Accept() {
+    acceptor.async_accept(net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+      if (error == net::error::operation_aborted) return;
+      if (error) {
+        // Out of descriptors, say: try again shortly rather than spin.
+        Platform::Log::Warning("[FennicServer]", "accept failed: ", error.message());
+        retry.expires_after(std::chrono::milliseconds(50));
+        retry.async_wait([this](boost::system::error_code waited) {
+          if (!waited) Accept();
+        });
+        return;
+      }
+      boost::system::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      std::make_shared<HttpSession>(std::move(socket), front)->Start();
+      Accept();
+    });
+  }
+
+  net::io_context io;
+  tcp::acceptor acceptor{io};
+  net::steady_timer retry{io};
+  std::size_t loopThreads = 0;
+  std::size_t workerThreads = 0;
+  std::unique_ptr<net::thread_pool> workers;
+  HttpFront front;
+  std::vector<std::thread> threads;
+  bool stopped = false;
+};
+
+HttpListener::HttpListener() : _loop(std::make_unique<Loop>(_router)) {}
+
+HttpListener::~HttpListener() { Stop(); }
+
+void HttpListener::SetThreads(std::size_t loopThreads, std::size_t workerThreads) {
+  _loop->loopThreads = loopThreads;
+  _loop->workerThreads = workerThreads;
+}
+
+void HttpListener::SetLimits(const HttpLimits& limits) { _loop->front.limits = limits; }
+
 void HttpListener::SetRequestGuard(std::size_t maxBodyBytes, RefusalWriter writer) {
-  _maxBodyBytes = maxBodyBytes;
-  _refusal = std::move(writer);
-  _server->set_payload_max_length(maxBodyBytes);
-  // A client that asks before it sends ("Expect: 100-continue", as curl does
-  // for large bodies) is refused before the body leaves it; the answer's
-  // body is written by the error handler below.
-  _server->set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (!BodyOverLimit(request, _maxBodyBytes)) return 100;
-    response.status = 413;
-    return 413;
-  });
-  // Runs after the headers and before the body is read. The client is asked
-  // to close: what it has sent of the body is never read.
-  _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (!BodyOverLimit(request, _maxBodyBytes)) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = 413;
-    response.set_header("Connection", "close");
-    _refusal(request, response);
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
-                                                              httplib::Response& response) {
-    if (response.status != 400 && response.status != 413) return httplib::Server::HandlerResponse::Unhandled;
-    if (response.status == 400) response.status = 422;
-    _refusal(request, response);
-    return httplib::Server::HandlerResponse::Handled;
-  };
-  _server->set_error_handler(onError);
+  _loop->front.maxBodyBytes = maxBodyBytes;
+  _loop->front.refusal = std::move(writer);
 }
 
 Platform::Result<int> HttpListener::Bind(const std::string& host, int port) {
-  if (!_installed) {
-    _router.Install(*_server);
-    _installed = true;
+  const std::string address = host + ":" + std::to_string(port);
+  boost::system::error_code error;
+  tcp::resolver resolver(_loop->io);
+  const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
+  if (error || found.empty()) return Platform::Result<int>::Fail("cannot listen on " + address + ": " + error.message());
+  const tcp::endpoint endpoint = found.begin()->endpoint();
+  tcp::acceptor& acceptor = _loop->acceptor;
+  if (acceptor.open(endpoint.protocol(), error)) return Platform::Result<int>::Fail("cannot listen on " + address);
+  // SO_REUSEADDR alone, never SO_REUSEPORT: a second server on a taken
+  // address must fail to start, not share the port and answer from a
+  // database of its own.
+  acceptor.set_option(net::socket_base::reuse_address(true), error);
+  if (acceptor.bind(endpoint, error) || acceptor.listen(kBacklog, error)) {
+    acceptor.close();
+    if (error == net::error::address_in_use) return Platform::Result<int>::Fail("address in use: " + address);
+    return Platform::Result<int>::Fail("cannot listen on " + address + ": " + error.message());
   }
-  const int bound = port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
-  if (bound <= 0) return Platform::Result<int>::Fail("cannot listen on " + host + ":" + std::to_string(port));
   _host = host;
-  _port = bound;
-  return bound;
+  _port = acceptor.local_endpoint().port();
+  // The pool is made once its size is known.
+  _loop->workers = std::make_unique<net::thread_pool>(OrCores(_loop->workerThreads));
+  _loop->front.workers = _loop->workers.get();
+  _loop->Accept();
+  return _port;
 }
 
-void HttpListener::Run() { _server->listen_after_bind(); }
+void HttpListener::Run() {
+  const std::size_t count = OrCores(_loop->loopThreads);
+  for (std::size_t i = 1; i < count; ++i) _loop->threads.emplace_back([this] { _loop->io.run(); });
+  _loop->io.run();
+}
 
 void HttpListener::Start() {
   _thread = std::thread([this] { Run(); });
 }
 
 void HttpListener::Stop() {
-  // httplib ignores a stop that comes before its loop has started; wait for
-  // the loop (bounded, in case it failed to start at all).
-  if (_thread.joinable()) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!_server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-  }
-  _server->stop();
+  if (_loop->stopped) return;
+  _loop->stopped = true;
+  _loop->io.stop();
   if (_thread.joinable()) _thread.join();
+  for (std::thread& thread : _loop->threads) thread.join();
+  _loop->threads.clear();
+  // Requests still being decided finish; their answers are never sent.
+  if (_loop->workers) _loop->workers->join();
 }
 
 std::string HttpListener::BaseUrl() const {

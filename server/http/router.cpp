@@ -18,31 +18,46 @@ void Router::GetPrefix(std::string prefix, RouteHandler handler) {
   _get.push_back({std::move(prefix), true, std::move(handler)});
 }
 
-void Router::Post(std::string path, RouteHandler handler) {
-  _post.push_back({std::move(path), false, std::move(handler)});
+void Router::Post(std::string path, RouteHandler handler, std::size_t maxBodyBytes) {
+  _post.push_back({std::move(path), false, std::move(handler), maxBodyBytes});
 }
 
-void Router::Dispatch(const std::vector<Route>& routes, const httplib::Request& request,
-                      httplib::Response& response) {
-  const std::string path = CollapseSlashes(request.path);
+void Router::PostFallback(std::string path, RouteHandler handler) {
+  _postFallback.push_back({std::move(path), false, std::move(handler)});
+}
+
+const Router::Route* Router::Find(const std::vector<Route>& routes, std::string_view path) {
   for (const Route& route : routes) {
-    if (route.prefix ? path.rfind(route.path, 0) == 0 : path == route.path) {
-      RouteRequest routed{request, path, route.prefix ? path.substr(route.path.size()) : std::string()};
-      route.handler(routed, response);
+    if (route.prefix ? path.starts_with(route.path) : path == route.path) return &route;
+  }
+  return nullptr;
+}
+
+std::size_t Router::BodyLimitOf(std::string_view path) const {
+  const std::string collapsed = CollapseSlashes(path);
+  if (const Route* route = Find(_post, collapsed)) return route->maxBodyBytes;
+  return kDefaultBodyBytes;
+}
+
+void Router::Dispatch(std::initializer_list<const std::vector<Route>*> lists, const httplib::Request& request,
+                      httplib::Response& response, FileAnswer* file) {
+  const std::string path = CollapseSlashes(request.path);
+  for (const std::vector<Route>* routes : lists) {
+    if (const Route* route = Find(*routes, path)) {
+      RouteRequest routed{request, path, route->prefix ? path.substr(route->path.size()) : std::string(), file};
+      route->handler(routed, response);
       return;
     }
   }
   response.status = 404;
 }
 
-void Router::Install(httplib::Server& server) const {
-  // httplib serves HEAD through the GET handlers and leaves the body out.
-  server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    Dispatch(_get, request, response);
-  });
-  server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    Dispatch(_post, request, response);
-  });
+void Router::ServeGet(const httplib::Request& request, httplib::Response& response, FileAnswer* file) const {
+  Dispatch({&_get}, request, response, file);
+}
+
+void Router::ServePost(const httplib::Request& request, httplib::Response& response) const {
+  Dispatch({&_post, &_postFallback}, request, response, nullptr);
 }
 
 }  // namespace Server

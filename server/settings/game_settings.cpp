@@ -1,6 +1,7 @@
 #include "server/settings/game_settings.h"
 
 #include "platform/core/atomic_file.h"
+#include "server/http/client_address.h"
 #include "server/rewards/reward_rules.h"
 
 namespace Server {
@@ -31,6 +32,19 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
       if (amount.unit.empty() || amount.number < 0 || amount.number > INT32_MAX)
         return fail("RewardRules", "\"" + type + "\": each reward needs a unit and a number from 0 to 2147483647");
     }
+  }
+  const std::pair<const char*, const RateRule*> rules[] = {{"rateLimits.guestCreation", &settings.rateLimits.guestCreation},
+                                                          {"rateLimits.findPassword", &settings.rateLimits.findPassword},
+                                                          {"rateLimits.events", &settings.rateLimits.events}};
+  for (const auto& [field, rule] : rules) {
+    if (rule->count < 1 || rule->seconds < 1) return fail(field, "count and seconds must be at least 1");
+  }
+  if (settings.events.retentionDays < 1) return fail("events.retentionDays", "must be at least 1");
+  const std::string& base = settings.publicBase;
+  if (!base.empty() && ((base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) || base.back() != '/'))
+    return fail("publicBase", "must be an http:// or https:// address ending in \"/\"");
+  for (const std::string& proxy : settings.trustedProxies) {
+    if (!IsIpAddress(proxy)) return fail("trustedProxies", "\"" + proxy + "\" is not an IP address");
   }
   return Platform::Status::Ok();
 }

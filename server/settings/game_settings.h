@@ -33,6 +33,32 @@ struct RewardRuleSettings {
   FENNIC_JSON_FIELDS(perDay, rewards)
 };
 
+// A token bucket: `count` requests, refilled evenly over `seconds`.
+struct RateRule {
+  std::int64_t count = 1;
+  std::int64_t seconds = 60;
+  FENNIC_JSON_FIELDS(count, seconds)
+};
+
+// What one client may do how often. The buckets live in the database, so
+// every server process on it shares them.
+struct RateLimitSettings {
+  // New accounts (guests, and accounts made by registering) per client address.
+  RateRule guestCreation{10, 60};
+  // Password-reset requests per account; per client address for an address
+  // with no account.
+  RateRule findPassword{5, 60 * 60};
+  // Analytics events per account they name; per client address for the rest.
+  RateRule events{60, 60};
+  FENNIC_JSON_FIELDS(guestCreation, findPassword, events)
+};
+
+struct EventSettings {
+  // Stored analytics events older than this are deleted once a day.
+  std::int64_t retentionDays = 30;
+  FENNIC_JSON_FIELDS(retentionDays)
+};
+
 struct GameSettings {
   // The message cipher's key and vector, 16 characters each.
   // Without them the encrypted mode answers every request as undecryptable.
@@ -53,10 +79,21 @@ struct GameSettings {
   std::map<std::string, RewardRuleSettings> RewardRules = {{"GiftAd", {1, {{"diamond", 10}}}}};
   // The game list and hall switches; relative to the settings file's folder.
   std::string GamesFile = "games.json";
-  // Handed to the client in the start-up payload as `domain`.
-  std::string Domain;
+  // The application id account answers carry.
+  std::string AppId = "fennic.ostrel";
+  // The address clients reach this server at, ending in "/": every URL the
+  // server hands out (the start-up payload's `domain`, picture addresses,
+  // the backup address file) starts with it. Empty: "http://HOST:PORT/" of
+  // the listener.
+  std::string publicBase;
+  // Peers whose X-Forwarded-For names the client (a reverse proxy in front
+  // of this server); from any other peer the header is ignored.
+  std::vector<std::string> trustedProxies;
+  RateLimitSettings rateLimits;
+  EventSettings events;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
-                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain)
+                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
+                     rateLimits, events)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -3,6 +3,7 @@
 // reads what the listener and the content service use; game modules add
 // their own fields to the same file.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/result.h"
@@ -17,6 +18,10 @@ struct ServerSettings {
   std::string BackupSelf = "{base}/content/Vellmar/game_url.txt";
   std::string BackupBundle = "{base}/content";
   std::string BackupServer = "{base}/";
+  // Threads of the listener's event loop, and of the pool that decides game
+  // requests (they wait on the database); 0: one per core.
+  std::int64_t loopThreads = 0;
+  std::int64_t workerThreads = 0;
 };
 
 // Fields the file leaves out keep their defaults; a field of the wrong type

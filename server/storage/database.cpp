@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include "platform/core/log.h"
 
 namespace Server {
 
@@ -123,8 +126,24 @@ std::int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid
 int Connection::Changes() const { return sqlite3_changes(_handle); }
 
 Platform::Status Connection::Failure(int code) const {
+  // A write that finds no room reports SQLITE_FULL, but one that fails on
+  // the journal or the shared-memory file reports a plain I/O error; both
+  // are a full disk when the folder has no free blocks left.
+  const char* file = sqlite3_db_filename(_handle, "main");
+  if ((code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && file != nullptr && FolderIsFull(file))) {
+    return Platform::Status::Fail("database: disk full", SQLITE_FULL);
+  }
   return Platform::Status::Fail(std::string("database: ") + sqlite3_errmsg(_handle), code);
 }
+
+bool FolderIsFull(const std::filesystem::path& path) {
+  struct statvfs info {};
+  const std::filesystem::path folder = std::filesystem::is_directory(path) ? path : path.parent_path();
+  if (::statvfs(folder.c_str(), &info) != 0) return false;
+  return info.f_bavail == 0;
+}
+
+bool IsDiskFull(const Platform::Status& status) { return !status.ok() && status.code() == SQLITE_FULL; }
 
 // ---- Database ---------------------------------------------------------------
 
@@ -132,7 +151,10 @@ Platform::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem
   // The file holds password hashes and token digests: only the server's own
   // user may read it. SQLite gives its -wal and -shm files the same mode.
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return Platform::Status::Fail("cannot create " + file.string());
+  if (fd < 0) {
+    if (FolderIsFull(file)) return Platform::Status::Fail("database: disk full", SQLITE_FULL);
+    return Platform::Status::Fail("cannot create " + file.string());
+  }
   const bool owned = ::fchmod(fd, 0600) == 0;
   ::close(fd);
   if (!owned) return Platform::Status::Fail("cannot make " + file.string() + " private");
@@ -140,6 +162,7 @@ Platform::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem
   auto first = database->OpenConnection();
   if (!first) return first.status();
   if (auto ready = (*first)->Execute(kSetUp); !ready) return ready;
+  if (FolderIsFull(file)) Platform::Log::Warning("[FennicServer]", "disk full: only reads and sign-ins may work");
   database->Return(std::move(first).value());
   return database;
 }

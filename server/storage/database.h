@@ -86,6 +86,13 @@ class Connection {
   int _prepareError = SQLITE_OK;
 };
 
+// Whether the folder holding `path` (or `path` itself, when a folder) has no
+// free blocks left for this user.
+bool FolderIsFull(const std::filesystem::path& path);
+// Whether a failure of this database was a full disk: its code is then
+// SQLITE_FULL and its message says "disk full".
+bool IsDiskFull(const Platform::Status& status);
+
 class Database {
  public:
   // Opens (creating) the file and readies it: WAL, a busy timeout, foreign

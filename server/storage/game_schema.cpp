@@ -88,8 +88,22 @@ CREATE TABLE event_reports (
 );
 )sql";
 
+// Version 2: the rate limits' token buckets (see RateLimiter), and the
+// index the daily clean-up of old events deletes by.
+constexpr const char* kVersion2 = R"sql(
+CREATE TABLE rate_buckets (
+  key TEXT PRIMARY KEY,
+  tokens REAL NOT NULL,
+  updated_ms INTEGER NOT NULL,
+  full_ms INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX rate_buckets_by_full ON rate_buckets (full_ms);
+CREATE INDEX event_reports_by_time ON event_reports (received_ms);
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
+    {2, kVersion2},
 };
 
 }  // namespace

@@ -145,6 +145,38 @@ TEST_F(TransportTest, FourceResendsWithBackoffUntilTheTransportSucceeds) {
   EXPECT_TRUE(Logged("[FennicMsg] GameBaseData /game/gamedata -> 0/0"));
 }
 
+// A 4003 refusal is the server's last word, whatever the HTTP status it
+// came with (a body over the endpoint's limit comes as 413): never resent,
+// even under Fource. Any other error answer is still a transport failure.
+TEST_F(TransportTest, ARuleRefusalIsAnAnswerEvenWithAnErrorStatus) {
+  struct Case {
+    int status;
+    std::string body;
+    bool encrypted;
+    std::vector<MsgState> states;
+    std::size_t sends;
+  };
+  const std::string refusal = R"({"code":4003,"message":"The request is larger than this server accepts."})";
+  const Case cases[] = {
+      {413, refusal, false, {{1, 4003}}, 1},
+      {413, Encrypted(refusal), true, {{1, 4003}}, 1},
+      {429, refusal, false, {{1, 4003}}, 1},
+      {413, R"({"code":4000,"message":"no"})", false, {{2, -1}}, 2},
+      {500, "not json", false, {{2, -1}}, 2},
+  };
+  for (const Case& c : cases) {
+    AnswerWith(c.status, c.body);
+    const std::size_t sentBefore = Seen().size();
+    // Retry would send once more after a transport failure.
+    const Outcome outcome = PostAndWait(Url("/game/setudata"), "{}", RetryState::Retry, c.encrypted);
+    EXPECT_EQ(outcome.states, c.states) << c.status << " " << c.body;
+    EXPECT_EQ(Seen().size() - sentBefore, c.sends) << c.status << " " << c.body;
+    if (c.sends == 1) {
+      EXPECT_EQ(outcome.envelope.message, "The request is larger than this server accepts.") << c.status;
+    }
+  }
+}
+
 TEST_F(TransportTest, FourceAlsoResendsAnUnusableAnswer) {
   Answer([](int attempt, const httplib::Request&, httplib::Response& response) {
     response.set_content(attempt == 0 ? "<html>maintenance</html>" : kOkAnswer, "text/html");

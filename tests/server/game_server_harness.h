@@ -46,12 +46,14 @@ inline std::filesystem::path SourceFile(const std::string& relative) {
   return std::filesystem::path(FENNIC_TEST_SOURCE_DIR) / relative;
 }
 
-// Settings for tests: the development key, a fast hash, the shipped games.
+// Settings for tests: the development key, a fast hash, the shipped games,
+// and rate limits no test meets unless it sets its own.
 inline GameSettings TestSettings() {
   GameSettings settings;
   settings.PublicKey = kKey;
   settings.Iv = kIv;
   settings.PasswordHashIterations = 1000;
+  settings.rateLimits = {{100000, 60}, {100000, 60}, {100000, 60}};
   settings.GamesFile = SourceFile("content/server/games.json").string();
   return settings;
 }
@@ -211,8 +213,8 @@ class RunningGameServer {
     _road = std::make_unique<ClientRoad>(listener.Port());
   }
   ~RunningGameServer() {
-    // The client's connections close first, so the listener's stop does not
-    // wait out their keep-alive time.
+    // The client goes first, so no request of its own is in flight while
+    // the listener stops.
     _road.reset();
     listener.Stop();
   }

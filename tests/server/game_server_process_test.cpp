@@ -92,5 +92,20 @@ TEST_F(GameServerProcessTest, AKilledServerLosesNoAnsweredWrite) {
   EXPECT_EQ(again.Report("GiftAd", "another-order", 10).code(), 4003);
 }
 
+TEST_F(GameServerProcessTest, ASecondServerOnATakenAddressRefusesToStart) {
+  auto first = Start();
+  const std::string errors = (root / "second.err").string();
+  TestSupport::ServerProcess second({"--port", std::to_string(first->port()), "--data-dir", (root / "other").string(),
+                                     "--settings", (root / "settings.json").string()},
+                                    errors);
+  EXPECT_EQ(second.port(), 0) << second.line();
+  EXPECT_EQ(second.Stop(), 1);
+  EXPECT_NE(TestSupport::ReadFile(errors).find("address in use"), std::string::npos) << TestSupport::ReadFile(errors);
+  // The first one still answers.
+  ClientRoad road(first->port());
+  GameClient client(road);
+  EXPECT_EQ(client.LoginDevice().code(), 0);
+}
+
 }  // namespace
 }  // namespace Server::Testing

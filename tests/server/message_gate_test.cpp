@@ -2,16 +2,13 @@
 // single answer to anything undecryptable, plain JSON checks, the body cap,
 // and no HTTP 400 ever.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/core/crypto/aes_cbc.h"
 #include "platform/core/crypto/base64.h"
 #include "protocol/messages/account_records.h"
 #include "tests/server/game_server_harness.h"
+#include "tests/server/raw_exchange.h"
 
 namespace Server::Testing {
 namespace {
@@ -84,66 +81,38 @@ TEST(MessageGateTest, PlainBodiesThatAreNotJsonObjectsAreRefusedWith4000) {
   }
 }
 
-// An answer read off a raw connection.
-struct RawAnswer {
-  std::string statusLine;
-  std::string body;
-};
-
-// Sends bytes on a fresh connection and reads one answer: its status line,
-// and its body by its Content-Length. The sending side stays open (httplib
-// writes nothing to a peer that has closed its side), and a body the request
-// announces need not follow: the answers here come on the headers alone.
-RawAnswer Exchange(int port, const std::string& request) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string bytes;
-  RawAnswer answer;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-      ::send(fd, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
-    char buffer[4096];
-    std::size_t wanted = std::string::npos;
-    for (;;) {
-      const auto headersEnd = bytes.find("\r\n\r\n");
-      if (headersEnd != std::string::npos && wanted == std::string::npos) {
-        const auto length = bytes.find("Content-Length: ");
-        wanted = headersEnd + 4 + (length < headersEnd ? std::stoul(bytes.substr(length + 16)) : 0);
-      }
-      if (bytes.size() >= wanted) break;
-      const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
-      if (got <= 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    const auto headersEnd = bytes.find("\r\n\r\n");
-    answer.statusLine = bytes.substr(0, bytes.find("\r\n"));
-    if (headersEnd != std::string::npos) answer.body = bytes.substr(headersEnd + 4);
-  }
-  ::close(fd);
-  return answer;
+std::string PostHead(const std::string& path, const std::string& query, const std::string& extraHeaders) {
+  return "POST " + path + "?" + query + " HTTP/1.1\r\nHost: x\r\n" + extraHeaders + "\r\n";
 }
 
-std::string PostHead(const std::string& query, const std::string& extraHeaders) {
-  return "POST /game/setudata?" + query + " HTTP/1.1\r\nHost: x\r\n" + extraHeaders + "\r\n";
-}
+std::string LengthHeader(std::size_t bytes) { return "Content-Length: " + std::to_string(bytes) + "\r\n"; }
 
-TEST(MessageGateTest, ABodyOverOneMebibyteIsRefusedWith413AndTheEnvelopeBeforeItIsRead) {
+TEST(MessageGateTest, ABodyOverItsEndpointsLimitIsRefusedWith413AndTheEnvelopeBeforeItIsRead) {
   RunningGameServer server;
-  const std::string tooLong = "Content-Length: " + std::to_string(GameServer::kMostBodyBytes + 1) + "\r\n";
   struct Case {
     std::string request;
     bool encrypted;
   };
-  const Case cases[] = {
-      {PostHead("encrypted=false", tooLong), false},
-      {PostHead("encrypted=true", tooLong), true},
-      // A client that asks first is refused instead of being told to go on.
-      {PostHead("encrypted=false", tooLong + "Expect: 100-continue\r\n"), false},
-      // A chunked body states no length at all.
-      {PostHead("encrypted=false", "Transfer-Encoding: chunked\r\n"), false},
+  // Each endpoint's limit, one byte over it; the body never follows.
+  const std::pair<std::string, std::size_t> limits[] = {
+      {"/account/login", 16 * 1024},
+      {"/skillbases/account/login", 16 * 1024},
+      {"/event/event_report", 64 * 1024},
+      {"/game/setudata", 256 * 1024},
+      {"/club/myclub", 16 * 1024},  // an endpoint not built yet
+      {"/no/such/endpoint", 16 * 1024},
   };
+  std::vector<Case> cases;
+  for (const auto& [path, limit] : limits) {
+    cases.push_back({PostHead(path, "encrypted=false", LengthHeader(limit + 1)), false});
+    cases.push_back({PostHead(path, "encrypted=true", LengthHeader(limit + 1)), true});
+  }
+  // A client that asks first is refused instead of being told to go on.
+  cases.push_back({PostHead("/game/setudata", "encrypted=false", LengthHeader(GameServer::kMostBodyBytes + 1) +
+                                                                      "Expect: 100-continue\r\n"),
+                   false});
+  // A chunked body states no length at all.
+  cases.push_back({PostHead("/game/setudata", "encrypted=false", "Transfer-Encoding: chunked\r\n"), false});
   for (const Case& c : cases) {
     const RawAnswer answer = Exchange(server.listener.Port(), c.request);
     EXPECT_EQ(answer.statusLine, "HTTP/1.1 413 Payload Too Large") << c.request;
@@ -151,16 +120,17 @@ TEST(MessageGateTest, ABodyOverOneMebibyteIsRefusedWith413AndTheEnvelopeBeforeIt
         c.encrypted ? Platform::AesCbc::DecryptFromBase64(answer.body, kKey, kIv).value_or("") : answer.body;
     auto envelope = Platform::Json::Read<GameMessage::MSGBaseResponse>(text);
     ASSERT_TRUE(envelope) << c.request << text;
-    EXPECT_EQ(envelope->code, 4000);
+    EXPECT_EQ(envelope->code, 4003);
     EXPECT_FALSE(TextOf(envelope->message).empty());
   }
-  // The client's own road sees the refusal as a transport failure.
+  // The client's own road takes the refusal as the answer: it is not resent.
   GameClient client(server.road());
-  const Answer refused = client.PostText("/game/setudata", std::string(GameServer::kMostBodyBytes + 1, ' '));
-  EXPECT_EQ(refused.state.state, static_cast<std::int32_t>(Protocol::EMessageState::Failed));
-  EXPECT_EQ(refused.message().rfind("413", 0), 0u) << refused.message();
+  const Answer refused = client.PostText("/game/setudata", std::string(256 * 1024 + 1, ' '));
+  EXPECT_EQ(refused.state.state, static_cast<std::int32_t>(Protocol::EMessageState::Success_CodeError));
+  EXPECT_EQ(refused.code(), 4003);
   // A body of exactly the limit is read (and refused by the endpoint only).
-  EXPECT_EQ(client.PostWire("/game/setudata", std::string(GameServer::kMostBodyBytes, ' '), false).code(), 4000);
+  EXPECT_EQ(client.PostWire("/game/setudata", std::string(256 * 1024, ' '), false).code(), 4000);
+  EXPECT_EQ(client.PostWire("/account/login", std::string(16 * 1024, ' '), false).code(), 4000);
   EXPECT_EQ(client.LoginDevice().code(), 0);
 }
 

@@ -63,6 +63,10 @@ TEST(SettingsTest, TheShippedSettingsAndGameListLoad) {
   EXPECT_EQ(settings->TokenLifetimeSeconds, 30 * 24 * 3600);
   EXPECT_GE(settings->PasswordHashIterations, 600000);
   EXPECT_TRUE(settings->RewardRules.contains("GiftAd"));
+  EXPECT_EQ(settings->rateLimits.guestCreation.count, 10);
+  EXPECT_EQ(settings->rateLimits.findPassword.seconds, 3600);
+  EXPECT_EQ(settings->events.retentionDays, 30);
+  EXPECT_TRUE(settings->publicBase.empty()) << "the listener's own address unless a deployment says otherwise";
   auto catalog = LoadGameCatalog(settings->GamesFile);
   ASSERT_TRUE(catalog) << catalog.error();
   std::set<int> kinds;
@@ -83,6 +87,12 @@ TEST(SettingsTest, AWrongFieldStopsTheStartNamingIt) {
       {R"({"RewardRules": {"FreeMoney": {"rewards": []}}})", "FreeMoney"},
       {R"({"RewardRules": {"GiftAd": {"perDay": 0}}})", "perDay"},
       {R"({"StartingBalances": [{"unit": "credits", "number": -5}]})", "StartingBalances"},
+      {R"({"rateLimits": {"guestCreation": {"count": 0, "seconds": 60}}})", "rateLimits.guestCreation"},
+      {R"({"rateLimits": {"events": {"count": 5, "seconds": 0}}})", "rateLimits.events"},
+      {R"({"events": {"retentionDays": 0}})", "events.retentionDays"},
+      {R"({"publicBase": "ftp://example.org/"})", "publicBase"},
+      {R"({"publicBase": "https://example.org"})", "publicBase"},
+      {R"({"trustedProxies": ["10.0.0.1", "proxy.local"]})", "trustedProxies"},
   };
   for (const Case& c : cases) {
     auto settings = ParseGameSettings(c.text, "settings.json", "/srv");

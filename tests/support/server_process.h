@@ -28,14 +28,18 @@ inline std::string BinaryDir() {
 
 class ServerProcess {
  public:
-  // Extra arguments follow "--host 127.0.0.1 --port 0".
-  explicit ServerProcess(const std::vector<std::string>& arguments) {
+  // Extra arguments follow "--host 127.0.0.1 --port 0". With `errorFile`
+  // the server's standard error goes to that file.
+  explicit ServerProcess(const std::vector<std::string>& arguments, const std::string& errorFile = {}) {
     const std::string binary = BinaryDir() + "/bin/fennic-server";
     int out[2];
     if (::pipe(out) != 0) return;
     _pid = ::fork();
     if (_pid == 0) {
       ::dup2(out[1], STDOUT_FILENO);
+      if (!errorFile.empty()) {
+        if (FILE* errors = std::fopen(errorFile.c_str(), "w")) ::dup2(::fileno(errors), STDERR_FILENO);
+      }
       ::close(out[0]);
       ::close(out[1]);
       std::vector<std::string> all = {binary, "--host", "127.0.0.1", "--port", "0"};

@@ -53,8 +53,9 @@ void WriteNode(const Tree& tree, std::uint32_t index, Writer& writer) {
 }
 
 // JSON has no place for a raw NUL anywhere; a text that carries one (often
-// a C string cut short, or "[1]\0anything") gets its own message.
-bool HasNul(std::string_view text) { return std::memchr(text.data(), '\0', text.size()) != nullptr; }
+// a C string cut short, or "[1]\0anything") gets its own message. An empty
+// view may have no data pointer at all, which memchr must not see.
+bool HasNul(std::string_view text) { return !text.empty() && std::memchr(text.data(), '\0', text.size()) != nullptr; }
 
 }  // namespace
 

@@ -131,6 +131,12 @@ TEST(AppConfigsTest, InitReadsTheShippedFolderAndKeepsOldValuesOnFailure) {
 
   AppConfigs::OverrideContentServer("http://127.0.0.1:9/content/");
   EXPECT_EQ(AppConfigs::appSettings().LocalContentServer, "http://127.0.0.1:9/content");
+  // The game server's address is the production domain too, with its slash.
+  for (const char* url : {"http://127.0.0.1:9", "http://127.0.0.1:9/"}) {
+    AppConfigs::OverrideGameServer(url);
+    EXPECT_EQ(AppConfigs::appSettings().GameServerUrl, "http://127.0.0.1:9/") << url;
+    EXPECT_EQ(AppConfigs::appSettings().Domain, "http://127.0.0.1:9/") << url;
+  }
 
   folder.Write("app/secrets.json", "{}");
   const auto failed = AppConfigs::Init(false, EUrlMode::Local);
