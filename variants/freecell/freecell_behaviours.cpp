@@ -1,6 +1,7 @@
 #include "variants/freecell/freecell_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/freecell/freecell_card.h"
 #include "variants/freecell/freecell_card_logic.h"
@@ -13,6 +14,7 @@ namespace Tessary::Controller {
 
 void RegisterFreecellBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
   Platform::RegisterBehaviourType<FreecellCard>("FreecellCard");
   Platform::RegisterBehaviourType<FreecellDeck>("FreecellDeck");
   Platform::RegisterBehaviourType<FreecellCardLogic>("FreecellCardLogic");

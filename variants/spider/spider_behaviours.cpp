@@ -1,6 +1,7 @@
 #include "variants/spider/spider_behaviours.h"
 
 #include "engine/controller/match/table_behaviours.h"
+#include "engine/controller/statistics/statistics_controllers.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/spider/spider_card.h"
 #include "variants/spider/spider_card_logic.h"
@@ -13,6 +14,7 @@ namespace Tessary::Controller {
 
 void RegisterSpiderBehaviours() {
   RegisterTableBehaviours();
+  RegisterStatisticsBehaviours();
   Platform::RegisterBehaviourType<SpiderCard>("SpiderCard");
   Platform::RegisterBehaviourType<SpiderDeck>("SpiderDeck");
   Platform::RegisterBehaviourType<SpiderCardLogic>("SpiderCardLogic");
