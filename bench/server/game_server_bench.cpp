@@ -140,21 +140,25 @@ void ReportShared(benchmark::State& state, const std::vector<double>& mine, std:
   state.counters["failures"] = benchmark::Counter(static_cast<double>(failures));
 }
 
-void BM_HallRequests(benchmark::State& state) {
-  BenchServer& server = Shared();
+// The first client clears the shared samples; each signs in as its own
+// device. False (the run skipped) when the sign-in fails.
+bool StartSharedRun(benchmark::State& state, BenchClient& client, const std::string& devicePrefix) {
   if (state.thread_index() == 0) {
     samples.clear();
     runEnd = std::make_unique<std::barrier<>>(state.threads());
   }
-  BenchClient client(server.listener.Port());
-  client.common.deviceId = "bench-device-" + std::to_string(state.thread_index());
+  client.common.deviceId = devicePrefix + std::to_string(state.thread_index());
   client.common.appId = "ostrel";
   GameMessage::MSGLoginBody login;
   login.deviceId = client.common.deviceId;
-  if (!client.SignIn("/account/login", login)) {
-    state.SkipWithError("sign-in failed");
-    return;
-  }
+  if (client.SignIn("/account/login", login)) return true;
+  state.SkipWithError("sign-in failed");
+  return false;
+}
+
+void BM_HallRequests(benchmark::State& state) {
+  BenchClient client(Shared().listener.Port());
+  if (!StartSharedRun(state, client, "bench-device-")) return;
   GameMessage::MSGCmnGameDataBody record;
   record.data = R"({"userCreateTime":1709632800000,"todayYear":2024,"todayMonth":3,"todayDay":5,"noviceGuide":false,)"
                 R"("diamondDecimal":3,"totalGamesCount":12,"creditsGamesCount":7,"highestGameScores":5230,)"
@@ -215,20 +219,8 @@ BENCHMARK(BM_EmailLogin)->Threads(8)->UseRealTime();
 // bonus credits) and posts its score for the match it was seated in, so two
 // rounds are one match. p99_ms is over single requests of both kinds.
 void BM_MatchRounds(benchmark::State& state) {
-  BenchServer& server = Shared();
-  if (state.thread_index() == 0) {
-    samples.clear();
-    runEnd = std::make_unique<std::barrier<>>(state.threads());
-  }
-  BenchClient client(server.listener.Port());
-  client.common.deviceId = "bench-match-" + std::to_string(state.thread_index());
-  client.common.appId = "ostrel";
-  GameMessage::MSGLoginBody login;
-  login.deviceId = client.common.deviceId;
-  if (!client.SignIn("/account/login", login)) {
-    state.SkipWithError("sign-in failed");
-    return;
-  }
+  BenchClient client(Shared().listener.Port());
+  if (!StartSharedRun(state, client, "bench-match-")) return;
   GameMessage::MSGGameDataRequest enter;
   enter.pkId = 1001;
   enter.note = R"({"entryFee":[{"unit":"bonus_credits","number":100}]})";
