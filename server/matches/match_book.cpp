@@ -145,7 +145,8 @@ MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const
   return record;
 }
 
-Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match, const MSGGameData& entry) {
+Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match, const MSGGameData& entry,
+                                             std::int64_t dayOffsetMinutes) {
   auto seats = ReadSeats(connection, match.seqId);
   if (!seats) return seats.status();
   const auto byRank = RewardsByRank(entry);
@@ -160,7 +161,7 @@ Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const Match
   result.pkId = match.entryId;
   result.pkSeqId = match.seqId;
   result.createTime = match.createdMs;
-  result.createDate = ServerDayAt(match.createdMs, 0).formatDate;
+  result.createDate = ServerDayAt(match.createdMs, dayOffsetMinutes).formatDate;
   std::int32_t rank = 0;
   for (const SeatRow& seat : Ranked(std::move(seats).value())) {
     GameMessage::MSGGameResultPlayerData row;
@@ -183,7 +184,8 @@ Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const Match
 // Races are paid when the prize is claimed.
 Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
   if (IsRace(entry.playKind)) return Platform::Status::Ok();
-  auto result = ResultOf(connection, match, entry);
+  // Only the ranks and prizes are read here, never the date.
+  auto result = ResultOf(connection, match, entry, 0);
   if (!result) return result.status();
   for (const auto& row : result->rankList) {
     if (row.uid == 0 || row.rewards.empty()) continue;
@@ -425,7 +427,7 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
         return ran;
       if (auto done = CompleteIfDone(connection, match, *entry, nowMs); !done) return done;
     }
-    auto result = ResultOf(connection, match, *entry);
+    auto result = ResultOf(connection, match, *entry, _settings.DayOffsetMinutes);
     if (!result) return result.status();
     return Answer{ResultCode::Success, "", std::move(result).value()};
   });

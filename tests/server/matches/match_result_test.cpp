@@ -178,3 +178,46 @@ TEST_F(MatchResultTest, TheRoundExperienceIsPaidOncePerSeatToPlayersWhoSit) {
 
 }  // namespace
 }  // namespace Server::Testing
+
+namespace Server::Testing {
+namespace {
+
+// A two-seat race beside the shipped entries.
+constexpr int kTwoSeatRace = 9003;
+
+class RaceResultTest : public ::testing::Test {
+ protected:
+  static GameSettings WithRace(const TestSupport::TempFolder& folder) {
+    std::string games = TestSupport::ReadFile(SourceFile("content/server/games.json"));
+    const std::string key = "\"games\": [";
+    games.insert(games.find(key) + key.size(),
+                 R"({"id": 9003, "title": "Race", "playerCount": 2, "unlockLevel": 1, "playKind": 3,
+                     "entryFee": [{"unit": "credits", "number": 100}],
+                     "rewardDatas": [{"rank": 1, "rewards": [{"unit": "bonus_credits", "number": 150}]},
+                                     {"rank": 2, "rewards": []}]},)");
+    GameSettings settings = MatchSettingsForTests();
+    settings.GamesFile = folder.Write("games.json", games).string();
+    return settings;
+  }
+  RaceResultTest() : server(WithRace(folder)) {}
+
+  TestSupport::TempFolder folder;
+  RunningGameServer server;
+};
+
+TEST_F(RaceResultTest, ARacePrizeWaitsForItsClaimAndIsNotPaidOnCompletion) {
+  Player winner(server.road(), "race-1");
+  Player loser(server.road(), "race-2");
+  const auto match = winner.EnterPaid(kTwoSeatRace);
+  ASSERT_EQ(loser.EnterPaid(kTwoSeatRace).pkSeqId, match.pkSeqId);
+  ASSERT_EQ(winner.Submit(match, 800).code(), 0);
+  const auto result = loser.Submit(match, 100).Read<MSGGameResultData>();
+  ASSERT_TRUE(Completed(result));
+  EXPECT_EQ(result.playKind, GameMessage::ESolitaireGameItemType::ThreeCardDraw100Player);
+  EXPECT_EQ(TextOf(result.rankList[0].status), "claimed");
+  EXPECT_EQ(TextOf(result.rankList[1].status), "completed");
+  EXPECT_EQ(winner.client.Balance("bonus_credits"), 900);
+}
+
+}  // namespace
+}  // namespace Server::Testing
