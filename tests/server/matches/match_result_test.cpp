@@ -25,6 +25,8 @@ class MatchResultTest : public ::testing::Test {
     }
     return nullptr;
   }
+  // The row lives in the result: never a temporary's.
+  static const GameMessage::MSGGameResultPlayerData* RowOf(const MSGGameResultData&& result, int uid) = delete;
 
   RunningGameServer server;
   Player first{server.road(), "result-1"};
@@ -98,11 +100,14 @@ TEST_F(MatchResultTest, AnImpossibleScoreSeatsZeroAndIsAnsweredWithCodeZero) {
     const auto entered = cheat.EnterPaid();
     const Answer answer = cheat.Submit(entered, c.score);
     ASSERT_EQ(answer.code(), 0) << c.what << ": " << answer.message();
-    const auto* row = RowOf(answer.Read<MSGGameResultData>(), cheat.uid());
+    const auto result = answer.Read<MSGGameResultData>();
+    const auto* row = RowOf(result, cheat.uid());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->score, 0) << c.what;
     // The seat is scored: a real score afterwards changes nothing.
-    EXPECT_EQ(RowOf(cheat.Submit(entered, 500).Read<MSGGameResultData>(), cheat.uid())->score, 0) << c.what;
+    const auto later = cheat.Submit(entered, 500).Read<MSGGameResultData>();
+    ASSERT_NE(RowOf(later, cheat.uid()), nullptr);
+    EXPECT_EQ(RowOf(later, cheat.uid())->score, 0) << c.what;
   }
 }
 
