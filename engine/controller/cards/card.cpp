@@ -23,7 +23,8 @@ bool Card::AutoCompleteRunning() const {
 }
 
 void Card::OnBeginDrag(Platform::PointerEventData&) {
-  const CardLogic* logic = CardLogicComponent.Get();
+  CardLogic* logic = CardLogicComponent.Get();
+  if (logic != nullptr && !_isDragging) logic->CompleteGlides();
   const bool hintGliding = logic != nullptr && logic->HintManagerComponent->IsHintProcess();
   if (AutoCompleteRunning() || hintGliding || !IsDraggable) return;
   _isDragging = true;
@@ -76,6 +77,7 @@ Platform::Routine Card::Drop() {
 
 void Card::OnPointerClick(Platform::PointerEventData& event) {
   if (_isDragging) return;
+  if (CardLogic* logic = CardLogicComponent.Get()) logic->CompleteGlides();
   const Deck* deck = GetDeck();
   if (deck == nullptr) return;
   switch (deck->Type) {

@@ -9,6 +9,7 @@
 #include "engine/controller/cards/table_layout_fields.h"
 #include "engine/controller/cards/table_random.h"
 #include "engine/model/public.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 
@@ -225,6 +226,19 @@ void CardLogic::ActionAfterEachStep() {
   else
     Hints().UpdateAvailableForDragCards(false);
   CheckWinGame();
+}
+
+void CardLogic::CompleteGlides() {
+  Hints().CompleteGlide();
+  CompleteAnimations();
+}
+
+void CardLogic::CompleteAnimations() {
+  Platform::TweenManager& tweens = Platform::Engine::Current().tweens();
+  // A completed glide may start another on the same card (a deal glide
+  // starts the card's turn), which the same pass completes.
+  for (const Ref<Card>& card : CardsArray)
+    if (card) tweens.KillTweensOf(card->sceneObject(), true);
 }
 
 void CardLogic::RestoreInitialState() {

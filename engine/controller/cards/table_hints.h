@@ -18,6 +18,11 @@ class IHintManager {
   virtual void UpdateAvailableForAutoCompleteCards() = 0;
   // Stops a running glide.
   virtual void ResetHint() = 0;
+  // A running glide jumps to its end as it would have ended: a tap-to-place
+  // or completion glide drops its card, a hint glide puts its card back and
+  // the hint cycle starts again at the first move. Input that changes the
+  // table calls it first, so it never acts on a table a glide is crossing.
+  virtual void CompleteGlide() = 0;
   // A glide is running; cards cannot be picked up meanwhile.
   virtual bool IsHintProcess() const = 0;
   virtual bool IsHintWasUsed() const = 0;

@@ -96,6 +96,7 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   void ActivateAutoCompleteHintButton(bool isActive);
   // Stops a running glide.
   void ResetHint() override;
+  void CompleteGlide() override;
   bool IsHintProcess() const override { return _isHintProcess; }
   bool IsHintWasUsed() const override { return _isHintWasUsed; }
   void SetHintWasUsed(bool used) override { _isHintWasUsed = used; }
@@ -125,8 +126,22 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   bool _isHintProcess = false;
   bool _isHintWasUsed = false;
   Platform::RoutineHandle _hintRoutine;
+  // Where the glided card lay when its glide began: its drop moves it only
+  // from there.
+  struct GlideStart {
+    Platform::Ref<Deck> pile;
+    int index = -1;
+    int count = 0;
+    int cardNumber = -1;
+  };
+  bool StillWhereTheGlideBegan(const Card& card) const;
+  // The end of a glide, reached or jumped to.
+  void LandGlide(bool interrupted);
+
   // The move being (or last) glided, for putting its card back.
   Model::HintElement _glided;
+  HintType _glideType = HintType::Hint;
+  GlideStart _glideStart;
   std::uint64_t _searches = 0;
 };
 

@@ -352,8 +352,19 @@ void GameManager::OnApplicationPause(bool paused) { OnBackground(paused); }
 
 void GameManager::OnApplicationFocus(bool focused) { OnBackground(!focused); }
 
+void GameManager::ShowScorePanel() {
+  if (CardLogic* logic = _cardLogic.Get()) logic->CompleteGlides();
+  HasWinGame();
+}
+
+void GameManager::HandlePausingGame(bool pausing) {
+  if (CardLogic* logic = _cardLogic.Get(); logic != nullptr && pausing) logic->CompleteGlides();
+  isGamePaused = pausing;
+}
+
 void GameManager::OnBackground(bool leaving) {
   CardLogic* logic = _cardLogic.Get();
+  if (logic != nullptr && leaving) logic->CompleteGlides();
   if (logic == nullptr || !logic->IsGameStarted) {
     Platform::Log::Warning(kTag, "Game does not started.");
     return;

@@ -100,10 +100,11 @@ class GameManager : public Platform::Behaviour, public ITableMatch {
   void OnClickOrientationSwitch();
   void OnClickOrientationStateSwitch();
 
-  // Listener of EndGameNow.
-  void ShowScorePanel() { HasWinGame(); }
-  // Listener of GamePause: the clock does not count while paused.
-  void HandlePausingGame(bool pausing) { isGamePaused = pausing; }
+  // Listener of EndGameNow: a move still gliding is made first.
+  void ShowScorePanel();
+  // Listener of GamePause: the clock does not count while paused, and a
+  // move still gliding is made before the table stops.
+  void HandlePausingGame(bool pausing);
 
   void Awake() override;
   void Start() override;
