@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
   session.rule = options.rule;
   session.layoutId = options.layoutId;
   session.instant = options.instant;
+  session.settle = !options.noSettle;
   session.scorePerSecond = options.scorePerSecond;
   if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());

@@ -37,6 +37,8 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       options.json = true;
     } else if (arg == "--max-score") {
       options.maxScore = true;
+    } else if (arg == "--no-settle") {
+      options.noSettle = true;
     } else if (arg == "--variant") {
       if (!value(options.variant)) return fail("--variant needs a name");
     } else if (arg == "--rule") {

@@ -3,7 +3,7 @@
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
 //     (--deal FILE | --seed N) [--layout ID] [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
-//     [--score-per-second N] [--max-score]
+//     [--score-per-second N] [--max-score] [--no-settle]
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +28,8 @@ struct Options {
   bool json = false;
   int scorePerSecond = 2;
   bool maxScore = false;
+  // Commands act at once, without waiting for the glides of the last one.
+  bool noSettle = false;
 };
 
 // The options, or what is wrong with the command line.
@@ -36,6 +38,7 @@ Platform::Result<Options> ParseOptions(int argc, char** argv);
 inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
-    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n";
+    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
+    "                    [--no-settle]\n";
 
 }  // namespace FennicTable

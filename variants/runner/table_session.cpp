@@ -133,6 +133,22 @@ void TableSession::Settle() {
   while (!Idle() && Platform::Time::NowMicros() < until) _engine->Step();
 }
 
+void TableSession::SettleIfAsked() {
+  if (_options.settle) Settle();
+}
+
+void TableSession::RunFrames(int count) {
+  const int rate = Platform::Time::targetFrameRate();
+  Platform::Time::SetTargetFrameRate(60);
+  for (int i = 0; i < count; ++i) _engine->Step();
+  Platform::Time::SetTargetFrameRate(rate);
+}
+
+std::string TableSession::Stepped(int steps, std::string refusal) const {
+  const bool gliding = _table.logic->HintManagerComponent->IsHintProcess();
+  return _table.manager->StepCount() != steps || gliding ? std::string() : std::move(refusal);
+}
+
 void TableSession::RunFor(double seconds) {
   const Platform::Micros until = Platform::Time::NowMicros() + Platform::SecondsToMicros(seconds);
   do {
@@ -169,7 +185,7 @@ bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
 
 std::string TableSession::Run(const TableCommand& command) {
   std::string refused = RunCommand(command);
-  Settle();
+  SettleIfAsked();
   return refused;
 }
 
@@ -180,10 +196,10 @@ void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
 }
 
 std::string TableSession::RunCommand(const TableCommand& command) {
-  if (MatchEnded() && command.kind != TableCommand::Kind::Wait) return "the match has ended";
+  if (MatchEnded() && command.kind != TableCommand::Kind::Wait && command.kind != TableCommand::Kind::Frames) return "the match has ended";
   Controller::CardLogic& logic = *_table.logic;
   const int steps = _table.manager->StepCount();
-  auto stepped = [&](std::string refusal) { return _table.manager->StepCount() != steps ? std::string() : refusal; };
+  auto stepped = [&](std::string refusal) { return Stepped(steps, std::move(refusal)); };
   switch (command.kind) {
     case TableCommand::Kind::Move: return Move(command);
     case TableCommand::Kind::Tap: {
@@ -194,14 +210,14 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Slot: {
       Platform::Status tapped = _variant->TapSlot(_table, command.slot);
       if (!tapped) return tapped.message();
-      Settle();
+      SettleIfAsked();
       return stepped("the tap moved nothing");
     }
     case TableCommand::Kind::Stock: {
       Deck* stock = logic.PackDeck.Get();
       if (stock == nullptr) return "this table has no stock";
       Tap(*stock, std::nullopt);
-      Settle();
+      SettleIfAsked();
       return stepped("there is nothing to draw");
     }
     case TableCommand::Kind::Undo:
@@ -218,10 +234,11 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Complete:
       if (_table.autoComplete == nullptr) return "this table has no auto-complete";
       _table.autoComplete->CompleteGame();
-      Settle();
+      SettleIfAsked();
       return stepped("auto-complete is not possible now");
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
+    case TableCommand::Kind::Frames: RunFrames(command.frames); return {};
   }
   return {};
 }
@@ -252,8 +269,8 @@ std::string TableSession::Tap(Deck& pile, std::optional<int> index) {
       return "pile " + std::to_string(pile.DeckNum) + " holds " + std::to_string(pile.CardsCount()) + " cards";
     pile.CardsArray[static_cast<std::size_t>(at)]->OnPointerClick(event);
   }
-  Settle();
-  return _table.manager->StepCount() != steps ? std::string() : "the tap moved nothing";
+  SettleIfAsked();
+  return Stepped(steps, "the tap moved nothing");
 }
 
 }  // namespace Tessary::Runner

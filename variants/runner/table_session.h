@@ -46,6 +46,9 @@ struct SessionOptions {
   int scorePerSecond = 2;
   // The first-game tutorial instead of a match.
   bool tutorial = false;
+  // Each command waits for the table to come to rest after it; false: the
+  // next command acts at once, while glides still run.
+  bool settle = true;
   // The art and sounds of a table a person sees; none for a headless run.
   const Platform::UiAssets* presentation = nullptr;
 };
@@ -82,9 +85,12 @@ class TableSession {
   void Settle();
   // Frames for `seconds` of match time (at least one).
   void RunFor(double seconds);
+  // `count` frames of 1/60 s each, whatever the table's own frame rate.
+  void RunFrames(int count);
 
-  // One command, then frames until the table settles; empty when it did
-  // what it says, else why not.
+  // One command, then (unless the session does not settle) frames until the
+  // table settles; empty when it did what it says, else why not. A command
+  // that only started a glide did what it says.
   std::string Run(const TableCommand& command);
   // Every command in turn; refusals go to errors().
   void RunMoves(const std::vector<TableCommand>& commands);
@@ -112,6 +118,9 @@ class TableSession {
   std::string Tap(Controller::Deck& pile, std::optional<int> index);
   Controller::Deck* Pile(int deckNum) const;
   bool Idle() const;
+  void SettleIfAsked();
+  // Empty when the table took a step since `steps` or a glide now runs, else `refusal`.
+  std::string Stepped(int steps, std::string refusal) const;
 
   SessionOptions _options;
   std::unique_ptr<Platform::Engine> _engine;
