@@ -86,6 +86,23 @@ TEST(TripeaksUndo, UndoingADrawPutsTheCardBackOnTheStockFaceDown) {
   EXPECT_EQ(top->Info->Id, 0);
 }
 
+TEST(TripeaksUndo, AfterAnUndoTheWastesTopCardIsDrawnOverTheStock) {
+  TripeaksFixture table({Pyramid3()});
+  table.Open(DealOrder("5S", {"9H", "6H", "7D"}, {"QC", "JD", "2H"}));
+  TripeaksTableView& t = *table.table;
+  for (const bool drawFirst : {true, false}) {
+    if (drawFirst) t.logic->OnClickPack();
+    t.logic->OnClickPack();
+    t.undo->Undo(false);
+    const Card& top = *t.waste->GetTopCard();
+    for (const auto& card : t.stock->CardsArray) {
+      ASSERT_EQ(card->sceneObject().parent(), top.sceneObject().parent());
+      EXPECT_LT(card->sceneObject().GetSiblingIndex(), top.sceneObject().GetSiblingIndex())
+          << "stock card " << card->CardNumber << (drawFirst ? " after two draws" : " after one draw");
+    }
+  }
+}
+
 // Snapshots dropped by an undo or a cleared stack leave their records to
 // later ones; a later snapshot must give back its own table, however many
 // cards the piles held in the one whose records it took.
