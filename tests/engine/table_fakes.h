@@ -54,6 +54,8 @@ class FakeAutoComplete final : public Platform::Object, public IAutoCompleteMana
     Completed = false;
     ++NewGames;
   }
+  void FinishCompletion() override { ++Finishes; }
+  int Finishes = 0;
   bool Active = false;
   bool Completed = false;
   int NewGames = 0;

@@ -229,6 +229,7 @@ void CardLogic::ActionAfterEachStep() {
 }
 
 void CardLogic::CompleteGlides() {
+  AutoCompleteComponent->FinishCompletion();
   Hints().CompleteGlide();
   CompleteAnimations();
 }

@@ -130,10 +130,11 @@ class CardLogic : public Platform::Behaviour {
   // The bookkeeping after every move and stock tap.
   void ActionAfterEachStep();
   // Input that changes the table (a tap, a drag, the stock, undo, ending,
-  // pausing, a new screen size) calls this first: a running glide jumps to
-  // its end and its drop is made (IHintManager::CompleteGlide), and the
-  // table's own animations (the deal, stock draws) land, so the input acts
-  // on a table at rest.
+  // pausing, a new screen size) calls this first: a running completion
+  // makes its remaining moves, a running glide jumps to its end and its
+  // drop is made (IHintManager::CompleteGlide), and the table's own
+  // animations (the deal, stock draws) land, so the input acts on a table
+  // at rest.
   void CompleteGlides();
   void RestoreInitialState();
   void WriteUndoState(bool isTemp);

@@ -22,6 +22,7 @@ class NoAutoComplete final : public IAutoCompleteManager {
   void SetEnableAutoCompleteFeature(bool) override {}
   bool HasCompletedTheGame() const override { return false; }
   void ResetForNewGame() override {}
+  void FinishCompletion() override {}
 };
 
 }  // namespace

@@ -48,6 +48,10 @@ class IAutoCompleteManager {
   // A new game on the same table: completion stopped and possible again,
   // and its once-per-game start not yet used.
   virtual void ResetForNewGame() = 0;
+  // A running completion makes all its remaining moves at once, each glide
+  // jumping to its end. Input that changes the table calls it first, so
+  // what the input does never depends on how far completion had got.
+  virtual void FinishCompletion() = 0;
 
   static IAutoCompleteManager& Default();
 };
