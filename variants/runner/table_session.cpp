@@ -198,6 +198,13 @@ void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
 std::string TableSession::RunCommand(const TableCommand& command) {
   if (MatchEnded() && command.kind != TableCommand::Kind::Wait && command.kind != TableCommand::Kind::Frames) return "the match has ended";
   Controller::CardLogic& logic = *_table.logic;
+  // A command that changes the table acts, as a person's input does, on the
+  // table a running glide leaves behind, so the piles and cards it names
+  // are read after the glide has landed. A hint asks during a glide (and
+  // is refused), and waiting lets glides run on.
+  const bool changesTable = command.kind != TableCommand::Kind::Hint && command.kind != TableCommand::Kind::Wait &&
+                            command.kind != TableCommand::Kind::Frames;
+  if (changesTable) logic.CompleteGlides();
   const int steps = _table.manager->StepCount();
   auto stepped = [&](std::string refusal) { return Stepped(steps, std::move(refusal)); };
   switch (command.kind) {
