@@ -164,8 +164,13 @@ TEST_F(TripeaksSavedGame, IsWrittenAsJsonWithTheLayoutAndEachCardsSlot) {
   const std::string text = Stored();
   EXPECT_EQ(text.front(), '{');
   EXPECT_NE(text.find("\"LayoutId\":7"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"InfoId\":3"), std::string::npos);
-  EXPECT_NE(text.find("\"InfoId\":1"), std::string::npos);
+  // Each card's slot goes with it.
+  const Platform::Result<TripeaksUndoData> read = table.table->undo->DeserializeData<TripeaksUndoData>(text);
+  ASSERT_TRUE(read) << read.error();
+  std::set<std::int32_t> slots;
+  for (const auto& pile : read.value().States.back().DecksRecord)
+    for (const auto& card : pile.CardsRecord) slots.insert(card.InfoId);
+  EXPECT_EQ(slots, (std::set<std::int32_t>{0, 1, 2, 3}));
   EXPECT_TRUE(table.table->undo->IsHasGame());
 
   table.engine->SetApplicationPause(false);
@@ -186,7 +191,10 @@ TEST_F(TripeaksSavedGame, PutsTheStoredGameBackWithItsSlots) {
 }
 
 TEST_F(TripeaksSavedGame, ADamagedRecordIsRefusedWholeAndTheTableStaysAsItIs) {
-  const std::string good = Stored();
+  // Damaged in its fields: the record with every field of every card, as
+  // older saves are.
+  const std::string good =
+      UndoPerformer::SerializeData(table.table->undo->DeserializeData<TripeaksUndoData>(Stored()).value());
   struct Fault {
     const char* name;
     std::string from, to;
