@@ -4,6 +4,9 @@
 // Without --headless the table opens in a window where a person plays on
 // with the mouse until the window closes or they leave the end window;
 // --screenshot saves the last frame (headless runs draw it in memory).
+// --resume continues the variant's saved game instead of dealing; leaving
+// the table saves a game in play, from a window or from a headless run
+// given --data-dir (bots run headless, many at once, and keep nothing).
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
 // Exit status 0; 2 for a bad command line (an unknown variant, rule or
 // layout included), a refused deal or a malformed moves file; 1 when the
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
@@ -112,8 +116,12 @@ int main(int argc, char** argv) {
   session.layoutId = options.layoutId;
   session.instant = options.instant;
   session.settle = !options.noSettle;
+  session.resume = options.resume;
+  if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
   session.scorePerSecond = options.scorePerSecond;
-  if (options.seed) {
+  if (options.resume) {
+    // The saved game brings its own deal.
+  } else if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);
   } else {
@@ -179,6 +187,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
   }
   if (display) display->Detach();
+  // Leaving the table is going to the background: a game in play is saved,
+  // by a person's table, or by a headless one told where (bots run many at
+  // once and keep nothing).
+  if (window || !options.dataDir.empty()) table.SaveGame();
 
   if (options.json)
     std::cout << table.ReportJson(options.maxScore) << "\n";

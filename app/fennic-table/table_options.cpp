@@ -39,6 +39,10 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       options.maxScore = true;
     } else if (arg == "--no-settle") {
       options.noSettle = true;
+    } else if (arg == "--resume") {
+      options.resume = true;
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return fail("--data-dir needs a folder");
     } else if (arg == "--variant") {
       if (!value(options.variant)) return fail("--variant needs a name");
     } else if (arg == "--rule") {
@@ -66,7 +70,10 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
     }
   }
   if (options.variant.empty()) return fail("--variant is required");
-  if (options.dealFile.empty() == !options.seed.has_value()) return fail("give exactly one of --deal and --seed");
+  const bool dealt = !options.dealFile.empty() || options.seed.has_value();
+  if (options.resume && dealt) return fail("--resume continues a saved game: it takes no --deal or --seed");
+  if (!options.resume && options.dealFile.empty() == !options.seed.has_value())
+    return fail("give exactly one of --deal and --seed");
   return options;
 }
 

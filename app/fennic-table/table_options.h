@@ -3,7 +3,7 @@
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
 //     (--deal FILE | --seed N) [--layout ID] [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
-//     [--score-per-second N] [--max-score] [--no-settle]
+//     [--score-per-second N] [--max-score] [--no-settle] [--resume] [--data-dir DIR]
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +30,11 @@ struct Options {
   bool maxScore = false;
   // Commands act at once, without waiting for the glides of the last one.
   bool noSettle = false;
+  // The variant's saved game instead of a deal.
+  bool resume = false;
+  // Where stored preferences (and so saved games) live; a headless run
+  // saves its game only when given one.
+  std::string dataDir;
 };
 
 // The options, or what is wrong with the command line.
@@ -39,6 +44,6 @@ inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
-    "                    [--no-settle]\n";
+    "                    [--no-settle] [--resume] [--data-dir DIR]\n";
 
 }  // namespace FennicTable

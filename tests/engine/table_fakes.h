@@ -83,6 +83,8 @@ class FakeUndo final : public Platform::Object, public IUndoPerformer {
     States.clear();
   }
   int SavedScore() const override { return 0; }
+  int SavedTime() const override { return 0; }
+  int SavedSteps() const override { return 0; }
   int Initialized = 0;
   int Resets = 0;
   int ButtonRefreshes = 0;

@@ -1,6 +1,7 @@
 #include "variants/runner/table_session.h"
 
 #include <map>
+#include <numeric>
 
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
@@ -56,6 +57,10 @@ TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::Fra
   _hall.Novice = _options.tutorial;
   _hall.ScorePerSecondLeft = _options.scorePerSecond;
   _hall.HasMatch = !_options.tutorial;
+  if (_options.resume && _options.deal.empty()) {
+    _options.deal.resize(52);
+    std::iota(_options.deal.begin(), _options.deal.end(), 0);
+  }
   _hall.Match.balls = _options.deal;
   _hall.Match.gameId = _options.gameId;
   Controller::TableHall::InstallAll(_hall);
@@ -105,7 +110,23 @@ Platform::Status TableSession::Open() {
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
   Settle();
+  return _options.resume ? Resume() : Platform::Status::Ok();
+}
+
+Platform::Status TableSession::Resume() {
+  if (_table.undo == nullptr) return Platform::Status::Fail("this table keeps no saved game", kRefusedOptions);
+  if (Platform::Status loaded = _table.undo->LoadGame(); !loaded)
+    return Platform::Status::Fail("no saved game to resume: " + loaded.message(), kRefusedOptions);
+  _table.manager->ResumeSavedGame();
+  Settle();
+  if (const std::string rule = Report(false).rule; !_options.rule.empty() && rule != _options.rule)
+    return Platform::Status::Fail("the saved game is played by the \"" + rule + "\" rule", kRefusedOptions);
   return Platform::Status::Ok();
+}
+
+void TableSession::SaveGame() {
+  if (_table.manager == nullptr || MatchEnded()) return;
+  _engine->SetApplicationPause(true);
 }
 
 Platform::Status TableSession::NewMatch(std::vector<int> deal, int gameId) {

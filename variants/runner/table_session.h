@@ -49,6 +49,9 @@ struct SessionOptions {
   // Each command waits for the table to come to rest after it; false: the
   // next command acts at once, while glides still run.
   bool settle = true;
+  // The variant's saved game instead of a deal: Open deals the cards in
+  // order, then the saved game replaces that table.
+  bool resume = false;
   // The art and sounds of a table a person sees; none for a headless run.
   const Platform::UiAssets* presentation = nullptr;
 };
@@ -73,6 +76,10 @@ class TableSession {
   // one when it opens (GameManager::StartNewGame); the refused commands of
   // the last match are forgotten. Fails when the table refuses the deal.
   Platform::Status NewMatch(std::vector<int> deal, int gameId);
+
+  // What the app does going to the background: the table saves its game
+  // (a match in play only).
+  void SaveGame();
 
   Platform::Engine& engine() { return *_engine; }
   RunnerHall& hall() { return _hall; }
@@ -118,6 +125,7 @@ class TableSession {
   std::string Tap(Controller::Deck& pile, std::optional<int> index);
   Controller::Deck* Pile(int deckNum) const;
   bool Idle() const;
+  Platform::Status Resume();
   void SettleIfAsked();
   // Empty when the table took a step since `steps` or a glide now runs, else `refusal`.
   std::string Stepped(int steps, std::string refusal) const;

@@ -165,6 +165,12 @@ void GameManager::InitMenuView(bool isLoadGame) {
   StopGameTimer();
 }
 
+void GameManager::ResumeSavedGame() {
+  _timeCount = std::max(0, _undoPerformComponent->SavedTime());
+  _stepCount = std::max(0, _undoPerformComponent->SavedSteps());
+  InitMenuView(true);
+}
+
 void GameManager::SetTimeLabel(int seconds) {
   std::string text;
   AppendTwoDigits(text, (seconds % 3600) / 60);

@@ -82,6 +82,9 @@ class GameManager : public Platform::Behaviour, public ITableMatch {
   // Shows the clock, resets the score (to the save record's with
   // isLoadGame) and stops the clock.
   void InitMenuView(bool isLoadGame) override;
+  // After the undo stack has put a saved game back (LoadGame): the clock,
+  // steps and score of its record; the clock runs again at the next step.
+  void ResumeSavedGame();
   void RestoreInitialState() { InitMenuView(false); }
 
   // Windows with an animator: the open sound and its "Appear" trigger.

@@ -209,6 +209,8 @@ class UndoPerformerOf : public UndoPerformer {
   Platform::Status LoadGame() override;
   bool IsHasGame() const override;
   int SavedScore() const override { return _statesData.Score; }
+  int SavedTime() const override { return _statesData.Time; }
+  int SavedSteps() const override { return _statesData.Steps; }
   // The rules object's deal order becomes the record's.
   void InitCardsNumberArray();
 
