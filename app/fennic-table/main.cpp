@@ -167,7 +167,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform::FrameClock> clock;
   if (window) clock = std::make_unique<Platform::RealClock>();
   Tessary::Runner::TableSession table(session, std::move(clock));
-  if (display) display->Attach(table.engine());
+  if (display) {
+    display->Attach(table.engine());
+    // A headless run draws only the frame its screenshot saves.
+    if (!window) table.engine().SetRenderer(nullptr);
+  }
   if (Platform::Status opened = table.Open(); !opened) {
     std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
     const bool refused =
@@ -180,6 +184,7 @@ int main(int argc, char** argv) {
     // The person plays on until the window closes or they leave the table.
     while (!table.engine().quitRequested() && !table.hall().LeftTable()) table.engine().Step();
   } else if (display) {
+    table.engine().SetRenderer(display.get());
     table.engine().Step();  // draws the table as the commands left it
   }
   if (display && !options.screenshot.empty()) {
