@@ -186,11 +186,10 @@ Deck* TableSession::Pile(int deckNum) const {
 }
 
 Platform::Vector3 TableSession::DropPoint(const Deck& destination) const {
-  const Card* top = destination.GetTopCard();
-  if (top == nullptr) return destination.transform().position();
   // As the hint search aims: on a column one open gap below the top card.
-  const Platform::Vector3 point = top->transform().position();
-  return _table.hints != nullptr ? point - _table.hints->GetHintSpace(*top) : point;
+  if (_table.hints != nullptr) return _table.hints->DropPointOn(destination);
+  const Card* top = destination.GetTopCard();
+  return top != nullptr ? top->transform().position() : destination.transform().position();
 }
 
 bool TableSession::DragTo(Card& card, Platform::Vector3 point) {

@@ -25,6 +25,15 @@ constexpr std::string_view kTag = "CardLogic";
 
 void CardLogic::Start() { AudioCtrl = TableAudio::Link(); }
 
+void CardLogic::Update() {
+  // The canvas follows a resized window, and with it every pile: a glide
+  // aimed at the old places lands before it goes astray.
+  const Platform::Vector2 screen = sceneObject().scene().screenSize();
+  if (screen.SameBits(_screenSize)) return;
+  if (_screenSize.x > 0.0f) CompleteGlides();
+  _screenSize = screen;
+}
+
 void CardLogic::OnDisable() { Hints().ResetHint(); }
 
 void CardLogic::ReadTableFields(const Platform::LayoutFields& fields) {

@@ -142,6 +142,8 @@ class CardLogic : public Platform::Behaviour {
   void SaveGameState(bool isTempState);
 
   void Start() override;
+  // Watches the screen size: a new one lands running glides first.
+  void Update() override;
   void OnDisable() override;
 
  protected:
@@ -160,6 +162,7 @@ class CardLogic : public Platform::Behaviour {
   void InitCardNodes();
   Platform::Status RefuseDeal(std::string reason);
 
+  Platform::Vector2 _screenSize;
   float _deckWidth = 0.0f;
   float _deckHeight = 0.0f;
   int _dealCount = 0;

@@ -85,6 +85,11 @@ Platform::Vector3 HintManager::GetHintSpace(const Card& targetCard) const {
   return {0.0f, logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED), 0.0f};
 }
 
+Platform::Vector3 HintManager::DropPointOn(const Deck& destination) const {
+  const Card* top = destination.GetTopCard();
+  return top != nullptr ? top->transform().position() - GetHintSpace(*top) : destination.transform().position();
+}
+
 int HintManager::TappedHintIndex(const std::vector<HintElement>& list, const Card& card) {
   const auto found =
       std::find_if(list.begin(), list.end(), [&](const HintElement& hint) { return hint.HintCard.id() == card.id(); });
@@ -135,8 +140,13 @@ void HintManager::LandGlide(bool interrupted) {
     _isHintProcess = false;
     return;
   }
-  card->SetPosition(_glided.ToPosition);
-  if (Deck* pile = card->GetDeck()) pile->SetPositionFromCard(*card, _glided.ToPosition.x, _glided.ToPosition.y);
+  // The search's point, moved as far as its destination has moved since the
+  // glide began (the screen or the orientation may have changed under it).
+  const Deck* destination = _glided.DestinationDeck.Get();
+  const Platform::Vector3 to =
+      destination != nullptr ? _glided.ToPosition + (DropPointOn(*destination) - _glideStart.aimedAt) : _glided.ToPosition;
+  card->SetPosition(to);
+  if (Deck* pile = card->GetDeck()) pile->SetPositionFromCard(*card, to.x, to.y);
   // Clear first: the drop's step searches again, and completion may ask
   // for its next glide from there.
   _isHintProcess = false;
@@ -196,7 +206,9 @@ Platform::Routine HintManager::GlideHint(HintData data) {
   if (Deck* pile = card->GetDeck()) pile->UpdateCardsPosition(false);
   CurrentHintSiblingIndex = card->sceneObject().GetSiblingIndex();
   if (Deck* pile = card->GetDeck()) {
-    _glideStart = {Ref<Deck>(*pile), pile->IndexOf(*card), pile->CardsCount(), card->CardNumber};
+    const Deck* destination = hint.DestinationDeck.Get();
+    _glideStart = {Ref<Deck>(*pile), pile->IndexOf(*card), pile->CardsCount(), card->CardNumber,
+                   destination != nullptr ? DropPointOn(*destination) : hint.ToPosition};
     pile->SetCardsToTop(*card);
   } else {
     _glideStart = {};

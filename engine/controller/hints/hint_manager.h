@@ -81,6 +81,9 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   // The offset from a destination's top card to the drop point: one open
   // tableau gap when the card lies on a column, else none.
   virtual Platform::Vector3 GetHintSpace(const ::Tessary::Controller::Card& targetCard) const;
+  // Where a card must be let go over `destination` to land on it now: one
+  // hint space off its top card, or the pile itself when it is empty.
+  Platform::Vector3 DropPointOn(const Deck& destination) const;
 
   // Starts the glide of a request when there is a move, no glide runs and
   // the manager is active; otherwise plays the Error sound.
@@ -133,6 +136,8 @@ class HintManager : public Platform::Behaviour, public IHintManager {
     int index = -1;
     int count = 0;
     int cardNumber = -1;
+    // Where the destination took cards then.
+    Platform::Vector3 aimedAt;
   };
   bool StillWhereTheGlideBegan(const Card& card) const;
   // The end of a glide, reached or jumped to.

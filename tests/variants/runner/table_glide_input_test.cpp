@@ -24,7 +24,7 @@ using Controller::Deck;
 using Model::Enum::DeckType;
 
 enum class Glide { TapToPlace, Hint, Deal };
-enum class Input { Undo, Stock, Tap, Drag, End, Pause, Orientation };
+enum class Input { Undo, Stock, Tap, Drag, End, Pause, Orientation, Resize };
 
 const char* Name(Glide glide) {
   switch (glide) {
@@ -44,6 +44,7 @@ const char* Name(Input input) {
     case Input::End: return "end";
     case Input::Pause: return "pause";
     case Input::Orientation: return "orientation";
+    case Input::Resize: return "resize";
   }
   return "";
 }
@@ -118,13 +119,20 @@ void Act(TableSession& session, Input input) {
       session.engine().SetApplicationPause(false);
       break;
     case Input::Orientation: logic.OrientationComponent->SetOrientation(); break;
+    case Input::Resize: {
+      // The window grows by half; the next frame sees it.
+      Platform::Scene& scene = session.engine().scene();
+      scene.SetScreenSize(scene.screenSize() * 1.5f);
+      session.engine().Step();
+      break;
+    }
   }
 }
 
 TEST(GlideAndInput, AnInputDuringAGlideLandsItFirstAndLeavesALegalTable) {
   const Glide glides[] = {Glide::TapToPlace, Glide::Hint, Glide::Deal};
-  const Input inputs[] = {Input::Undo, Input::Stock, Input::Tap,        Input::Drag,
-                          Input::End,  Input::Pause, Input::Orientation};
+  const Input inputs[] = {Input::Undo,  Input::Stock,       Input::Tap,   Input::Drag,
+                          Input::End,   Input::Pause,       Input::Orientation, Input::Resize};
   int tried = 0;
   for (const char* variant : {"klondike", "tripeaks"})
     for (const int seed : {2, 5, 18})
@@ -149,7 +157,8 @@ TEST(GlideAndInput, AnInputDuringAGlideLandsItFirstAndLeavesALegalTable) {
               EXPECT_GT(session.table().manager->StepCount(), steps) << "the glide's move was made";
             }
             session.Settle();
-            ASSERT_EQ(TableFaults(session, true), "");
+            // A resize rescales the table; it lays out again only what moves next.
+            ASSERT_EQ(TableFaults(session, input != Input::Resize), "");
             EXPECT_FALSE(quiet.Contains("dropped nothing")) << quiet.Joined();
             ++tried;
           }
