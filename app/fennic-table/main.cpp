@@ -4,6 +4,9 @@
 // Without --headless the table opens in a window where a person plays on
 // with the mouse until the window closes or they leave the end window;
 // --screenshot saves the last frame (headless runs draw it in memory).
+// --resume continues the variant's saved game instead of dealing; leaving
+// the table saves a game in play, from a window or from a headless run
+// given --data-dir (bots run headless, many at once, and keep nothing).
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
 // Exit status 0; 2 for a bad command line (an unknown variant, rule or
 // layout included), a refused deal or a malformed moves file; 1 when the
@@ -119,11 +122,15 @@ int main(int argc, char** argv) {
   session.layoutId = options.layoutId;
   session.settings = {options.cells, options.difficulty, options.suits};
   session.instant = options.instant;
+  session.settle = !options.noSettle;
+  session.resume = options.resume;
   session.scorePerSecond = options.scorePerSecond;
   // A person's games count in the statistics; the server's headless bots' do not.
   session.statistics = !options.headless || !options.dataDir.empty();
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
-  if (options.seed) {
+  if (options.resume) {
+    // The saved game brings its own deal.
+  } else if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);
   } else {
@@ -169,7 +176,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform::FrameClock> clock;
   if (window) clock = std::make_unique<Platform::RealClock>();
   Tessary::Runner::TableSession table(session, std::move(clock));
-  if (display) display->Attach(table.engine());
+  if (display) {
+    display->Attach(table.engine());
+    // A headless run draws only the frame its screenshot saves.
+    if (!window) table.engine().SetRenderer(nullptr);
+  }
   if (Platform::Status opened = table.Open(); !opened) {
     std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
     const bool refused =
@@ -182,6 +193,7 @@ int main(int argc, char** argv) {
     // The person plays on until the window closes or they leave the table.
     while (!table.engine().quitRequested() && !table.hall().LeftTable()) table.engine().Step();
   } else if (display) {
+    table.engine().SetRenderer(display.get());
     table.engine().Step();  // draws the table as the commands left it
   }
   if (display && !options.screenshot.empty()) {
@@ -189,6 +201,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
   }
   if (display) display->Detach();
+  // Leaving the table is going to the background: a game in play is saved,
+  // by a person's table, or by a headless one told where (bots run many at
+  // once and keep nothing).
+  if (window || !options.dataDir.empty()) table.SaveGame();
 
   if (options.json)
     std::cout << table.ReportJson(options.maxScore) << "\n";

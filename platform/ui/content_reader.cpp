@@ -1,5 +1,6 @@
 #include "platform/ui/content_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -154,7 +155,7 @@ const ContentJson* ContentObject::Find(std::string_view key) const {
   if (_object == nullptr) return nullptr;
   const auto it = _object->find(key);
   if (it == _object->end()) return nullptr;
-  _read.emplace(key);
+  _read.push_back(&it.key());
   return &*it;
 }
 
@@ -222,7 +223,7 @@ std::vector<std::pair<std::string, ContentValue>> ContentObject::Members() const
   std::vector<std::pair<std::string, ContentValue>> members;
   if (_object == nullptr) return members;
   for (auto it = _object->begin(); it != _object->end(); ++it) {
-    _read.insert(it.key());
+    _read.push_back(&it.key());
     members.emplace_back(it.key(), ContentValue{&it.value(), PointerTo(it.key())});
   }
   return members;
@@ -231,7 +232,7 @@ std::vector<std::pair<std::string, ContentValue>> ContentObject::Members() const
 void ContentObject::WarnUnknownFields() const {
   if (_object == nullptr || _reader->Failed()) return;
   for (auto it = _object->begin(); it != _object->end(); ++it) {
-    if (_read.find(it.key()) == _read.end()) {
+    if (std::find(_read.begin(), _read.end(), &it.key()) == _read.end()) {
       _reader->Warn(_pointer.empty() ? "/" : _pointer, "unknown field \"" + it.key() + "\" ignored");
     }
   }
