@@ -9,6 +9,7 @@
 #include "server/accounts/password_hash.h"
 #include "server/balances/balance_book.h"
 #include "server/game/payload_records.h"
+#include "server/uploads/avatar_rule.h"
 
 namespace Server {
 
@@ -131,6 +132,9 @@ GameResult Edit(GameContext& context, const GameRequest& request, const GameMess
   if (name.size() > kLongestName) return Malformed("The name is too long.");
   if (avatar.size() > kLongestAvatar) return Malformed("The avatar is too long.");
   if (body.frameId < 0) return Malformed("frameId cannot be negative.");
+  auto accepted = AcceptAvatar(avatar, context.pictures, request.nowMs);
+  if (!accepted) return accepted.status();
+  if (!*accepted) return Malformed("The avatar must be a built-in one or a picture uploaded to this server.");
   auto edited = context.accounts.Edit(request.uid(), name, avatar, body.frameId);
   if (!edited) return edited.status();
   if (!*edited) return Platform::Status::Fail("the signed-in account is gone");

@@ -15,6 +15,7 @@
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
 #include "server/time/server_day.h"
+#include "server/uploads/picture_store.h"
 
 namespace Server {
 
@@ -36,6 +37,9 @@ class GameContext {
   RewardReports reports;
   UserRecords records;
   PlayerInbox inbox;
+  // The uploaded pictures a profile edit may name; null when the server
+  // keeps none.
+  PictureStore* pictures = nullptr;
 
  private:
   std::set<std::int64_t> _blockedUsers;

@@ -52,9 +52,16 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
     Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
+  std::string publicBase =
+      options.settings.Uploads.PublicBase.empty() ? options.settings.Domain : options.settings.Uploads.PublicBase;
+  auto pictures = PictureStore::Open(options.dataDir, options.settings.Uploads, std::move(publicBase));
+  if (!pictures) return pictures.status();
+  server->_pictures = std::move(pictures).value();
   server->_context =
       std::make_unique<GameContext>(*server->_database, std::move(options.settings), std::move(options.catalog), clock);
+  server->_context->pictures = server->_pictures.get();
   server->_routes = std::make_unique<GameRoutes>(*server->_context);
+  server->_uploads = std::make_unique<UploadEndpoints>(*server->_context, *server->_pictures);
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
   AddReportEndpoints(*server->_routes, *server->_context);
@@ -67,6 +74,7 @@ void GameServer::Mount(HttpListener& listener) {
                              routes->WriteRefusal(request, response);
                            });
   _routes->Mount(listener.router());
+  _uploads->Mount(listener.router());
 }
 
 }  // namespace Server

@@ -32,7 +32,7 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
         return fail("RewardRules", "\"" + type + "\": each reward needs a unit and a number from 0 to 2147483647");
     }
   }
-  return Platform::Status::Ok();
+  return CheckUploadSettings(settings.Uploads, name);
 }
 
 }  // namespace

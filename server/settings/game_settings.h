@@ -14,6 +14,7 @@
 
 #include "platform/core/json/json_record.h"
 #include "platform/core/result.h"
+#include "server/uploads/upload_settings.h"
 
 namespace Server {
 
@@ -55,8 +56,9 @@ struct GameSettings {
   std::string GamesFile = "games.json";
   // Handed to the client in the start-up payload as `domain`.
   std::string Domain;
+  UploadSettings Uploads;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
-                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain)
+                     DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, Domain, Uploads)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

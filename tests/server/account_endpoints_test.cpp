@@ -163,12 +163,12 @@ TEST(AccountEndpointsTest, EditKeepsEmptyFieldsAndAnswersTheAccountWithItsToken)
   ASSERT_EQ(first.code(), 0);
   GameMessage::MSGProfileEditBody partial;
   partial.name = "";
-  partial.avatar = "http://127.0.0.1/avatar.png";
+  partial.avatar = "";
   Answer second = client.Send("/account/edit", partial);
   ASSERT_EQ(second.code(), 0);
   const auto user = second.Read<MSGUserData>();
   EXPECT_EQ(TextOf(user.name), "Fennec");
-  EXPECT_EQ(TextOf(user.avatar), "http://127.0.0.1/avatar.png");
+  EXPECT_EQ(TextOf(user.avatar), "24");
   EXPECT_EQ(user.frameId, 3);
   EXPECT_EQ(TextOf(user.accessToken), TextOf(client.common.accessToken));
   partial.name = std::string(65, 'n');
