@@ -130,18 +130,12 @@ void FennicMessageMgr::PostAdFinished(std::int32_t activityId, const std::string
 }
 
 void FennicMessageMgr::RequestNoviceCheckComplete(std::function<void(bool success, bool data)> call) {
-  Post("RequestNoviceCheckComplete", FennicUrl::NOVICE_CHECK_COMPLETE(), _cmnBodyJson, RetryState::Retry, {}, {},
-       [call = std::move(call)](const MsgState& state, const std::string& answerText) {
-         if (!call) return;
-         if (!IsSuccess(state.state)) return call(false, false);
-         Platform::Result<GameMessage::MSGBaseBoolResponse> answer =
-             Platform::Json::Read<GameMessage::MSGBaseBoolResponse>(answerText);
-         if (!answer) {
-           LogUnreadable("RequestNoviceCheckComplete", answer.error());
-           return call(false, false);
-         }
-         call(true, answer->data);
-       });
+  // The payload is a bare bool (MSGBaseBoolResponse); a failure reaches the
+  // caller too, which a raw-text callback alone would not.
+  PostCommon("RequestNoviceCheckComplete", FennicUrl::NOVICE_CHECK_COMPLETE(), RetryState::Retry, {},
+             Typed<bool>("RequestNoviceCheckComplete", [call = std::move(call)](bool success, const bool* data) {
+               if (call) call(success, success && *data);
+             }));
 }
 
 void FennicMessageMgr::RequestNoviceClaimReward(std::int32_t taskId, BoolCall call) {

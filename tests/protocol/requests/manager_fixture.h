@@ -41,13 +41,20 @@ class ManagerFixture : public ::testing::Test {
     // test's own.
     Platform::PlayerPrefs::Close();
     Platform::Paths::SetPersistentDataPath(_dataFolder.path());
-    http.PollEachFrame(engine);
+    http->PollEachFrame(engine);
     _previousLevel = Platform::Log::Level();
     Platform::Log::SetLevel(Platform::LogLevel::Debug);
-    _previousSink = Platform::Log::SetSink([this](const Platform::LogRecord& record) { lines.push_back(record.text); });
+    _previousSink = Platform::Log::SetSink([this](const Platform::LogRecord& record) {
+      lines.push_back(record.text);
+      lineTimes.push_back(Platform::Time::UnscaledNowMicros());
+    });
   }
   void TearDown() override {
+    // The client's connections close before the server stops, which would
+    // otherwise wait out their keep-alive time.
     manager.reset();
+    runner.reset();
+    http.reset();
     Platform::Log::SetSink(std::move(_previousSink));
     Platform::Log::SetLevel(_previousLevel);
     ProtocolTesting::ClearSettings();
@@ -57,7 +64,8 @@ class ManagerFixture : public ::testing::Test {
 
   // Settings whose game server is `base` (ending in "/"), with the given
   // message key and vector and the development upload account.
-  static void PointAt(const std::string& base, const std::string& key, const std::string& iv) {
+  static void PointAt(const std::string& base, const std::string& key, const std::string& iv,
+                      const std::string& urlPrefix = "") {
     ClientFramework::Secrets secrets;
     secrets.PublicKey = key;
     secrets.Iv = iv;
@@ -66,6 +74,7 @@ class ManagerFixture : public ::testing::Test {
     ClientFramework::AppSettings settings = ProtocolTesting::ServerAt(base);
     settings.AppId = "fennic.solitaire";
     settings.AppName = "Fennic";
+    settings.UrlPrefix = urlPrefix;
     ProtocolTesting::UseSettings(ClientFramework::EUrlMode::Local, settings, secrets);
   }
 
@@ -88,6 +97,11 @@ class ManagerFixture : public ::testing::Test {
     return true;
   }
 
+  void ClearLines() {
+    lines.clear();
+    lineTimes.clear();
+  }
+
   // Log lines that hold `fragment`.
   int Count(const std::string& fragment) const {
     int count = 0;
@@ -106,11 +120,12 @@ class ManagerFixture : public ::testing::Test {
   }
 
   Platform::Engine engine;
-  Platform::HttpClient http;
-  Protocol::HttpsManager runner{http};
+  std::unique_ptr<Platform::HttpClient> http = std::make_unique<Platform::HttpClient>();
+  std::unique_ptr<Protocol::HttpsManager> runner = std::make_unique<Protocol::HttpsManager>(*http);
   RecordingHallLink link;
   std::unique_ptr<Protocol::FennicMessageMgr> manager;
   std::vector<std::string> lines;
+  std::vector<Platform::Micros> lineTimes;  // the frame time of each line
 
  private:
   TestSupport::TempFolder _dataFolder;

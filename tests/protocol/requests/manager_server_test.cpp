@@ -82,7 +82,7 @@ TEST_F(WithProcess, AStoredSignInPostsNothingAndAVersionChangeSignsInOnce) {
   };
   for (const Case& c : {Case{"same", {}}, Case{"0.0.1", {"Login /account/login -> 0/0"}}}) {
     if (std::string(c.storedVersion) != "same") store.SetGameVersion(c.storedVersion);
-    lines.clear();
+    ClearLines();
     FennicMessageMgr& mgr = Manager();
     SignIn(mgr);
     engine.RunFrames(5);
@@ -144,7 +144,7 @@ TEST_F(WithClock, AnExpiredTokenAtStartUpSignsInOnceAndRepeatsWithTheFirstStartT
   SignIn(mgr);
   const std::string firstToken = store.uToken();
   server.clock.Advance((kTokenLifetimeSeconds + 1) * 1000);
-  lines.clear();
+  ClearLines();
   link.assetUpdates.clear();
   int answers = 0;
   mgr.GameBaseData(1, [&](const GameMessage::MSGGameBaseData&) { ++answers; });
@@ -163,7 +163,7 @@ TEST_F(WithClock, TwoOverlappingExpiriesSignInOnceAndBothRepeat) {
   FennicMessageMgr& mgr = Manager();
   SignIn(mgr);
   server.clock.Advance((kTokenLifetimeSeconds + 1) * 1000);
-  lines.clear();
+  ClearLines();
   int baseData = 0;
   Strings records;
   mgr.GameBaseData(2, [&](const GameMessage::MSGGameBaseData&) { ++baseData; });
