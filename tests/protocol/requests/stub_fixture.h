@@ -25,6 +25,7 @@ struct StubRequest {
   std::string path;
   std::string encrypted;
   std::string body;  // decrypted when it came encrypted
+  std::vector<std::pair<std::string, std::string>> form;  // the multipart parts by name
 };
 
 class StubFixture : public ManagerFixture {
@@ -82,7 +83,9 @@ class StubFixture : public ManagerFixture {
                  .value_or("<does not decrypt>");
     }
     const std::size_t index = _seen.size();
-    _seen.push_back({request.path, encrypted, body});
+    StubRequest seen{request.path, encrypted, body, {}};
+    for (const auto& [name, part] : request.files) seen.form.emplace_back(name, part.content);
+    _seen.push_back(std::move(seen));
     std::string answer;
     if (!_sequence.empty()) {
       answer = _sequence[std::min(index, _sequence.size() - 1)];
