@@ -16,12 +16,17 @@ list(APPEND FENNIC_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-string
 set(FENNIC_COMMON_HEADERS <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
     <optional> <sstream> <string> <string_view> <utility> <vector>)
 
-# fennic_library(NAME FOLDER [DEPS ...] [PRIVATE_DEPS ...])
-# A static library made of every .cpp below FOLDER. Headers are included by
+# fennic_library(NAME [DIR FOLDER] [DEPS ...] [PRIVATE_DEPS ...])
+# A static library made of every .cpp below FOLDER (relative to the calling
+# CMakeLists.txt; the folder itself when not given). Headers are included by
 # their path from the repository root ("platform/core/log.h").
 function(fennic_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_DIR)
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
@@ -76,4 +81,20 @@ function(fennic_executable name)
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# fennic_layer_check(TARGET FOLDER [FORBIDDEN PREFIX ...])
+# Before TARGET links, fails its build when a file below FOLDER includes a
+# header under one of the FORBIDDEN prefixes ("engine/controller/match/"):
+# the folders a layer must not reach, because they are built on it.
+function(fennic_layer_check target folder)
+  cmake_parse_arguments(ARG "" "" "FORBIDDEN" ${ARGN})
+  if(NOT ARG_FORBIDDEN)
+    return()
+  endif()
+  string(REPLACE ";" "|" forbidden "${ARG_FORBIDDEN}")
+  add_custom_command(TARGET ${target} PRE_LINK
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DFORBIDDEN=${forbidden}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
+    VERBATIM)
 endfunction()

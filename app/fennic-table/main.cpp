@@ -28,6 +28,7 @@
 #include "platform/core/pinned_deal.h"
 #include "platform/core/player_prefs.h"
 #include "table_options.h"
+#include "variants/freecell/freecell_runner_variant.h"
 #include "variants/klondike/klondike_runner_variant.h"
 #include "variants/runner/table_commands.h"
 #include "variants/runner/table_session.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   const FennicTable::Options& options = *parsed;
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
+  Tessary::Runner::RegisterFreecellRunnerVariant();
   const Tessary::Runner::TableVariant* variant = Tessary::Runner::TableVariants::Find(options.variant);
   if (variant == nullptr)
     return Refuse("unknown variant \"" + options.variant + "\" (known: " + Tessary::Runner::TableVariants::Names() +
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
   session.variant = options.variant;
   session.rule = options.rule;
   session.layoutId = options.layoutId;
+  session.settings = {options.cells, options.difficulty};
   session.instant = options.instant;
   session.scorePerSecond = options.scorePerSecond;
   if (options.seed) {

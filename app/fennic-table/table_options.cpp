@@ -45,6 +45,12 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       if (!value(options.dealFile)) return fail("--deal needs a file");
     } else if (arg == "--layout") {
       if (!value(options.layoutId)) return fail("--layout needs an id");
+    } else if (arg == "--cells") {
+      int cells = 0;
+      if (!value(text) || !ParseNumber(text, cells)) return fail("--cells needs a whole number");
+      options.cells = cells;
+    } else if (arg == "--difficulty") {
+      if (!value(options.difficulty)) return fail("--difficulty needs normal or easy");
     } else if (arg == "--moves") {
       if (!value(options.movesFile)) return fail("--moves needs a file");
     } else if (arg == "--screenshot") {

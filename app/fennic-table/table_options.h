@@ -1,7 +1,8 @@
 #pragma once
 // fennic-table's command line (CONTRACTS' fennic-table):
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
-//     (--deal FILE | --seed N) [--layout ID] [--moves FILE] [--bot]
+//     (--deal FILE | --seed N) [--layout ID] [--cells 1|2|4] [--difficulty normal|easy]
+//     [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
 //     [--score-per-second N] [--max-score]
 
@@ -19,6 +20,9 @@ struct Options {
   std::string dealFile;
   std::optional<std::uint64_t> seed;
   std::string layoutId;
+  // FreeCell's free cells and difficulty ("normal" or "easy").
+  std::optional<int> cells;
+  std::string difficulty;
   std::string movesFile;
   bool bot = false;
   double think = 3.0;
@@ -35,6 +39,7 @@ Platform::Result<Options> ParseOptions(int argc, char** argv);
 
 inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
+    "                    [--cells 1|2|4] [--difficulty normal|easy]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n";
 

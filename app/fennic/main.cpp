@@ -12,12 +12,14 @@
 #include <optional>
 
 #include "framework/app_quit.h"
+#include "framework/native/deep_link_scheme_manager.h"
 #include "hall/boot/client_scene.h"
 #include "hall/boot/startup_clock.h"
 #include "options.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/sdl/desktop_native_bridge.h"
 #include "platform/sdl/display.h"
 #include "platform/ui/script/script_runner.h"
 
@@ -68,11 +70,16 @@ int main(int argc, char** argv) {
     if (stopSignal != 0 && !ClientFramework::AppQuit::Requested()) ClientFramework::AppQuit::Quit();
   });
 
+  Platform::NativeBridge::Install(
+      std::make_shared<Platform::DesktopNativeBridge>(engine, Platform::DesktopNativeBridge::Hooks{}));
+
   ClientFramework::LauncherSettings settings;
   settings.ContentServer = options.content;
   settings.GameServer = options.server;
   auto scene = Hall::ClientScene::Create(engine, std::move(settings));
   if (!scene) return Fail(1, scene.error());
+  // A refused link is logged and the client starts as usual.
+  if (!options.open.empty()) ClientFramework::DeepLinkSchemeManager::OpenOutsideLink(options.open);
 
   std::unique_ptr<Platform::ScriptRunner> runner;
   if (script) {
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
   if (runner && !runner->Failure().ok()) status = Fail(1, options.script + ":" + runner->Failure().message());
   runner.reset();
   const int shutdown = ClientFramework::AppQuit::Shutdown(engine);
+  Platform::NativeBridge::Install(nullptr);
   (*display)->Detach();
   return status != 0 ? status : shutdown;
 }

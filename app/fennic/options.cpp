@@ -34,7 +34,7 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
       continue;
     }
     constexpr std::string_view kValueFlags[] = {"--server", "--content", "--data-dir", "--size",
-                                                "--frames", "--screenshot", "--script", "--log-level"};
+                                                "--frames", "--screenshot", "--script", "--log-level", "--open"};
     if (std::find(std::begin(kValueFlags), std::end(kValueFlags), flag) == std::end(kValueFlags)) {
       return Out::Fail("unknown flag " + std::string(flag));
     }
@@ -54,6 +54,8 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
       options.screenshot = value;
     } else if (flag == "--script") {
       options.script = value;
+    } else if (flag == "--open") {
+      options.open = value;
     } else if (!Platform::Log::ParseLevel(value, options.logLevel)) {
       return Out::Fail("--log-level takes debug, info, warning, error or off");
     }

@@ -2,7 +2,7 @@
 // The client's command line:
 //   fennic [--server URL] [--content URL] [--data-dir DIR] [--headless]
 //          [--size WxH] [--frames N] [--screenshot FILE] [--script FILE]
-//          [--log-level debug|info|warning|error|off]
+//          [--log-level debug|info|warning|error|off] [--open fennic://...]
 
 #include <cstdint>
 #include <string>
@@ -23,12 +23,14 @@ struct Options {
   std::string screenshot;   // PNG of the last frame, written at exit
   std::string script;
   Platform::LogLevel logLevel = Platform::LogLevel::Info;
+  std::string open;  // a link to open once the hall takes links
 };
 
 Platform::Result<Options> ParseOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kUsage =
     "usage: fennic [--server URL] [--content URL] [--data-dir DIR] [--headless] [--size WxH]\n"
-    "              [--frames N] [--screenshot FILE] [--script FILE] [--log-level LEVEL]\n";
+    "              [--frames N] [--screenshot FILE] [--script FILE] [--log-level LEVEL]\n"
+    "              [--open fennic://game/ID | fennic://club/ID]\n";
 
 }  // namespace FennicApp

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "tests/engine/mini_table.h"
 
 namespace Tessary::Controller::Testing {

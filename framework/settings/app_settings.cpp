@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/settings/settings_file.h"
+#include "platform/core/net/socket.h"
 
 namespace ClientFramework {
 
@@ -58,12 +59,22 @@ Platform::Result<AppSettings> LoadAppSettings(const std::string& path) {
   fields.Take(in.String("LocalContentServer"), settings.LocalContentServer);
   fields.Take(in.String("FallbackBackupFileUrl"), settings.FallbackBackupFileUrl);
   fields.Take(in.StringList("BackupHostAllowList", DefaultBackupHostAllowList()), settings.BackupHostAllowList);
+  std::int64_t socketPort = settings.SocketPort;
+  fields.Take(in.String("SocketHost", settings.SocketHost), settings.SocketHost);
+  fields.Take(in.Int("SocketPort", socketPort), socketPort);
   if (!fields.ok()) return fields.Status();
 
   if (alphaReduce < std::numeric_limits<int>::min() || alphaReduce > std::numeric_limits<int>::max()) {
     return Platform::Result<AppSettings>::Fail(in.FieldError("TextureAlphaReduce", "out of range"));
   }
   settings.TextureAlphaReduce = static_cast<int>(alphaReduce);
+  if (socketPort < 1 || socketPort > 65535) {
+    return Platform::Result<AppSettings>::Fail(in.FieldError("SocketPort", "must be in 1..65535"));
+  }
+  settings.SocketPort = static_cast<int>(socketPort);
+  if (auto endpoint = Platform::ParseIpv4Endpoint(settings.SocketHost, settings.SocketPort); !endpoint) {
+    return Platform::Result<AppSettings>::Fail(in.FieldError("SocketHost", endpoint.error()));
+  }
   if (game != static_cast<int>(EGame::Ostrel)) {
     return Platform::Result<AppSettings>::Fail(in.FieldError("AppGame", "must be 2 (Ostrel)"));
   }

@@ -41,6 +41,11 @@ struct AppSettings {
   // Hosts that a backup address file may point the client at for good; an
   // address naming any other host is never stored.
   std::vector<std::string> BackupHostAllowList;
+
+  // The socket layer's server: an IPv4 address and a port (optional in the
+  // file; loopback and 6666 when absent).
+  std::string SocketHost = "127.0.0.1";
+  int SocketPort = 6666;
 };
 
 // The hosts a backup address file may name unless the settings list others.

@@ -1,5 +1,7 @@
 #include "hall/boot/client_scene.h"
 
+#include "framework/native/deep_link_scheme_manager.h"
+#include "framework/native/native_helper.h"
 #include "framework/ui/ui_behaviours.h"
 #include "hall/boot/game_entry.h"
 #include "platform/core/paths.h"
@@ -23,6 +25,10 @@ Platform::Result<std::unique_ptr<ClientScene>> ClientScene::Create(Platform::Eng
   if (auto made = scene->_rootLayout->Instantiate(); !made) return made.status();
   Platform::SceneObject& holder = Platform::SceneObject::Create("Launcher");
   scene->_launcher = holder.AddComponent<ClientFramework::Launcher>(std::move(settings), *scene->_assets);
+  // The native bridge's receiver and the link holder live as long as the client.
+  Platform::SceneObject& native = Platform::SceneObject::Create("NativeHelper");
+  native.AddComponent<ClientFramework::NativeHelper>();
+  native.AddComponent<ClientFramework::DeepLinkSchemeManager>();
   return scene;
 }
 

@@ -35,19 +35,11 @@ class UnansweredRequests final : public IUserDataRequests {
   }
 };
 
-IUserDataRequests*& Installed() {
-  static IUserDataRequests* installed = nullptr;
-  return installed;
-}
-
 }  // namespace
 
-void UserDataRequests::Install(IUserDataRequests* requests) { Installed() = requests; }
-
-IUserDataRequests& UserDataRequests::Get() {
+IUserDataRequests& IUserDataRequests::Fallback() {
   static UnansweredRequests unanswered;
-  IUserDataRequests* installed = Installed();
-  return installed != nullptr ? *installed : unanswered;
+  return unanswered;
 }
 
 }  // namespace Hall

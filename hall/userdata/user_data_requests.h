@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "hall/userdata/service_slot.h"
 #include "protocol/messages/account_records.h"
 
 namespace Hall {
@@ -43,17 +44,15 @@ class IUserDataRequests {
   // Reads the server clock ("game/gametime"): `call(true, time)` on a code-0
   // answer, `call(false, {})` otherwise.
   virtual void RequestServerTime(TimeCall call) = 0;
+
+  // Used while no request manager is installed: every call is logged as
+  // unanswered; `UpdateUserData`, `RequestUserBalance` and
+  // `RequestServerTime` fail on the next frame, `GetUserData` never answers
+  // (it has no failure to report).
+  static IUserDataRequests& Fallback();
 };
 
-// The slot the request manager fills. Until something is installed every
-// call is logged as unanswered: `UpdateUserData`, `RequestUserBalance` and
-// `RequestServerTime` fail on the next frame, `GetUserData` never answers
-// (it has no failure to report).
-class UserDataRequests {
- public:
-  // `requests` must outlive its installation; Install(nullptr) clears it.
-  static void Install(IUserDataRequests* requests);
-  static IUserDataRequests& Get();
-};
+// The slot the request manager fills: UserDataRequests::Install(&manager).
+using UserDataRequests = ServiceSlot<IUserDataRequests>;
 
 }  // namespace Hall

@@ -60,6 +60,28 @@ TEST_F(FennicTest, BootsToTheLoginStateAndQuitsWithStatusZeroOnATermSignal) {
   EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
 }
 
+// A link on the command line is held for the hall; any other link is one log
+// line, and the client starts as usual either way.
+TEST_F(FennicTest, AnOpenedLinkIsHeldAndARefusedOneOnlyLogged) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  const struct {
+    const char* link;
+    const char* line;
+  } cases[] = {
+      {"fennic://game/1", "holding fennic://game/1 until the hall takes links"},
+      {"https://fennic.example/game/1", "link \"https://fennic.example/game/1\" refused"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--open", c.link});
+    FennicProcess client(arguments);
+    ASSERT_TRUE(client.WaitForLog("login state entered after ")) << client.Log();
+    client.Terminate();
+    EXPECT_EQ(client.Wait(), 0) << client.Log();
+    EXPECT_EQ(Count(client.Log(), c.line), 1u) << client.Log();
+  }
+}
+
 // The hall package the server offers fails its check, so the patching panel
 // shows its message box; the script taps OK (a retry, which fails again) and
 // dumps the tree before, just after and later.

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/controller/audio_controller.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/services/audio_controller.h"
+#include "engine/controller/cards/table_hall.h"
 #include "framework/uni_event.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/table_card_faces.h"
+#include "engine/controller/cards/table_card_faces.h"
 #include "tests/engine/mini_table.h"
 #include "tests/engine/table_fakes.h"
 

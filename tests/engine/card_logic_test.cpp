@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "tests/engine/mini_table.h"

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/controller/card_shirt_manager.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/services/card_shirt_manager.h"
+#include "engine/controller/cards/table_hall.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"

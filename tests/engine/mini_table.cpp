@@ -229,7 +229,7 @@ MiniTable::MiniTable(MiniTableOptions options) : engine(std::make_unique<Platfor
   manager->SetTableLabels(timeLabel, scoreLabel);
   manager->SetWinLabels(timeWinLabel, scoreWinLabel, totalScoreLabel);
   manager->SetWinIcons(scoreIcon, nullptr, nullptr);
-  logic->GameManagerComponent = manager;
+  logic->GameManagerComponent = *manager;
   logic->InitializeSpacesDictionary();
   if (options.hints) AddHints();
   if (options.undo) AddUndo();

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/controller/auto_complete_manager.h"
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/hint_manager.h"
-#include "engine/controller/table_hall.h"
-#include "engine/controller/undo_performer.h"
+#include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/hints/hint_manager.h"
+#include "engine/controller/cards/table_hall.h"
+#include "engine/controller/undo/undo_performer.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/controller/card_position.h"
+#include "engine/controller/cards/card_position.h"
 #include "engine/model/deck_type.h"
 
 namespace Tessary::Model::Enum {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/deck_size_manager.h"
-#include "engine/controller/enum_utils.h"
-#include "engine/controller/hand_orientation_element.h"
-#include "engine/controller/orientation_manager.h"
-#include "engine/controller/orientation_objects.h"
+#include "engine/controller/orientation/deck_size_manager.h"
+#include "engine/controller/cards/enum_utils.h"
+#include "engine/controller/orientation/hand_orientation_element.h"
+#include "engine/controller/orientation/orientation_manager.h"
+#include "engine/controller/orientation/orientation_objects.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "tests/engine/mini_table.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/player_prefs.h"
 #include "tests/engine/mini_table.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/image_switches.h"
-#include "engine/controller/math_utils.h"
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/image_switches.h"
+#include "engine/controller/cards/math_utils.h"
+#include "engine/controller/cards/table_random.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"

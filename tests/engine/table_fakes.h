@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/controller/table_audio.h"
-#include "engine/controller/table_hall.h"
-#include "engine/controller/table_hints.h"
-#include "engine/controller/table_orientation.h"
-#include "engine/controller/table_undo.h"
+#include "engine/controller/cards/table_audio.h"
+#include "engine/controller/cards/table_hall.h"
+#include "engine/controller/cards/table_hints.h"
+#include "engine/controller/cards/table_orientation.h"
+#include "engine/controller/cards/table_undo.h"
 #include "framework/uni_event.h"
 #include "platform/core/object.h"
 

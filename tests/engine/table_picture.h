@@ -9,10 +9,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/saved_game_check.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/undo/saved_game_check.h"
 
 namespace Tessary::Controller::Testing {
 

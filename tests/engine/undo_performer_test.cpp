@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "tests/engine/mini_table.h"

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/table_card_faces.h"
-#include "engine/controller/table_hall.h"
-#include "engine/controller/world_placer.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/cards/table_card_faces.h"
+#include "engine/controller/cards/table_hall.h"
+#include "engine/controller/cards/world_placer.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"

@@ -1,6 +1,6 @@
 #include "variants/klondike/klondike_behaviours.h"
 
-#include "engine/controller/table_behaviours.h"
+#include "engine/controller/match/table_behaviours.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/klondike/klondike_card.h"
 #include "variants/klondike/klondike_card_logic.h"

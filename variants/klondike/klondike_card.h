@@ -3,7 +3,7 @@
 // shakes first, and every tap asks the hint search for its first
 // destination (or plays the error sound).
 
-#include "engine/controller/card.h"
+#include "engine/controller/cards/card.h"
 #include "platform/ui/layout_fields.h"
 #include "platform/ui/sprite_set.h"
 

@@ -1,9 +1,9 @@
 #include "variants/klondike/klondike_card_logic.h"
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
 #include "variants/klondike/klondike_game_manager.h"
@@ -124,7 +124,7 @@ void KlondikeCardLogic::MoveOnDrop(Card& card, Deck& target) {
   target.UpdateCardsPosition(false);
   ActionAfterEachStep();
 
-  GameManager* manager = GameManagerComponent.Get();
+  ITableMatch* manager = GameManagerComponent.Get();
   auto score = [manager](int value) {
     if (manager != nullptr) manager->AddScoreValue(value);
   };

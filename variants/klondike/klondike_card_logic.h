@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/controller/card_logic.h"
+#include "engine/controller/cards/card_logic.h"
 #include "engine/model/deck_type.h"
 #include "platform/core/object.h"
 #include "platform/core/scene_object.h"

@@ -1,8 +1,8 @@
 #include "variants/klondike/klondike_deck.h"
 
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/world_placer.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/world_placer.h"
 
 namespace Tessary::Controller {
 

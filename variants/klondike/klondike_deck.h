@@ -5,7 +5,7 @@
 // gaps), takes drops by the Klondike rules and works out a column's
 // draggable run after the deal.
 
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/deck.h"
 
 namespace Tessary::Controller {
 

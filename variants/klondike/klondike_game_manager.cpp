@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/controller/card.h"
-#include "engine/controller/table_card_faces.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/table_card_faces.h"
+#include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "platform/core/tweens.h"
 #include "variants/klondike/klondike_card_logic.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/controller/game_manager.h"
+#include "engine/controller/match/game_manager.h"
 #include "platform/core/object.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/layout_fields.h"

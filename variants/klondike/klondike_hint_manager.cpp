@@ -1,10 +1,10 @@
 #include "variants/klondike/klondike_hint_manager.h"
 
-#include "engine/controller/auto_complete_manager.h"
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/world_placer.h"
+#include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/cards/world_placer.h"
 #include "variants/klondike/klondike_deck.h"
 
 namespace Tessary::Controller {

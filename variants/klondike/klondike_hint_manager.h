@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/controller/hint_manager.h"
+#include "engine/controller/hints/hint_manager.h"
 #include "platform/ui/layout_fields.h"
 
 namespace Tessary::Controller {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
+#include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "variants/klondike/klondike_behaviours.h"
 #include "variants/klondike/klondike_card_logic.h"

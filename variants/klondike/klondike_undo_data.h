@@ -1,7 +1,7 @@
 #pragma once
 // The Klondike save record: the shared record and the draw rule in force.
 
-#include "engine/controller/undo_records.h"
+#include "engine/controller/undo/undo_records.h"
 #include "engine/model/deck_type.h"
 #include "platform/core/json/json_fields.h"
 

@@ -1,7 +1,7 @@
 #include "variants/klondike/klondike_undo_performer.h"
 
-#include "engine/controller/game_manager.h"
-#include "engine/controller/table_layout_fields.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/cards/table_layout_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

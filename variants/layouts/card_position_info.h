@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/controller/card_position.h"
+#include "engine/controller/cards/card_position.h"
 #include "platform/core/math.h"
 
 namespace Tessary::Controller {

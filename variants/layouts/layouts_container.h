@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/result.h"

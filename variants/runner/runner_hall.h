@@ -4,7 +4,7 @@
 // confirm, ends the match at once; leaving the table is remembered (the
 // window closes on it).
 
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/table_hall.h"
 
 namespace Tessary::Runner {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "engine/model/deck_type.h"
 #include "variants/runner/table_session.h"
 

@@ -1,7 +1,7 @@
 #include "variants/runner/table_presentation.h"
 
-#include "engine/controller/audio_controller.h"
-#include "engine/controller/card_shirt_manager.h"
+#include "engine/controller/services/audio_controller.h"
+#include "engine/controller/services/card_shirt_manager.h"
 #include "platform/core/audio_source.h"
 #include "platform/ui/image.h"
 

@@ -1,7 +1,7 @@
 #include "variants/runner/table_report.h"
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "engine/model/deck_type.h"
 #include "variants/runner/table_session.h"
 

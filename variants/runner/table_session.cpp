@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
@@ -74,6 +74,8 @@ Platform::Status TableSession::Open() {
                                   kRefusedOptions);
   if (Platform::Status configured = _variant->Configure(_hall, _options.rule, _options.layoutId); !configured)
     return Platform::Status::Fail(configured.message(), kRefusedOptions);
+  if (Platform::Status checked = _variant->CheckSettings(_options.settings); !checked)
+    return Platform::Status::Fail(checked.message(), kRefusedOptions);
   _variant->RegisterBehaviours();
   const std::string path = (Platform::Paths::ContentPath() / _variant->LayoutPath()).string();
   Platform::Result<Platform::LayoutFilePtr> layout = TableContent::Layout(path);
@@ -101,6 +103,7 @@ Platform::Status TableSession::Open() {
   // each frame one second of match time.
   if (_options.instant) Platform::Time::SetTargetFrameRate(1);
   if (Platform::Status prepared = _variant->PrepareDeal(_table, _options.layoutId); !prepared) return prepared;
+  _variant->ApplySettings(_table, _options.settings);
 
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);

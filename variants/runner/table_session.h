@@ -36,6 +36,7 @@ struct SessionOptions {
   // Empty: the variant's default rule.
   std::string rule;
   std::string layoutId;
+  TableSettings settings;
   // The match record's deal: element i is the card number of card object i.
   std::vector<int> deal;
   int gameId = 0;

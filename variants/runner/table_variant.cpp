@@ -13,6 +13,12 @@ std::vector<std::unique_ptr<TableVariant>>& Registered() {
 
 Platform::Status TableVariant::PrepareDeal(const TableParts&, std::string_view) const { return Platform::Status::Ok(); }
 
+Platform::Status TableVariant::CheckSettings(const TableSettings& settings) const {
+  if (settings.cells) return Platform::Status::Fail(std::string(Name()) + " has no free cells");
+  if (!settings.difficulty.empty()) return Platform::Status::Fail(std::string(Name()) + " has no difficulty setting");
+  return Platform::Status::Ok();
+}
+
 Platform::Status TableVariant::TapSlot(const TableParts&, int) const {
   return Platform::Status::Fail("this table has no layout slots");
 }

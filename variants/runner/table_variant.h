@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controller/auto_complete_manager.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/game_manager.h"
-#include "engine/controller/hint_manager.h"
-#include "engine/controller/undo_performer.h"
+#include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/match/game_manager.h"
+#include "engine/controller/hints/hint_manager.h"
+#include "engine/controller/undo/undo_performer.h"
 #include "platform/core/result.h"
 #include "platform/core/scene_object.h"
 
@@ -31,6 +31,16 @@ struct TableParts {
   Controller::HintManager* hints = nullptr;
   Controller::AutoCompleteManager* autoComplete = nullptr;
   Controller::UndoPerformer* undo = nullptr;
+};
+
+// The settings some variants take beyond the rule and the layout.
+struct TableSettings {
+  // Free cells in play (FreeCell).
+  std::optional<int> cells;
+  // "normal" or "easy" (FreeCell); empty for the variant's default.
+  std::string difficulty;
+
+  bool Empty() const { return !cells && difficulty.empty(); }
 };
 
 // A move the bot wants to make: a card of a pile dropped on another pile.
@@ -54,6 +64,10 @@ class TableVariant {
   // Sets the hall up for `rule` (empty: the variant's default) and `layoutId`;
   // refuses what the variant does not have.
   virtual Platform::Status Configure(RunnerHall& hall, std::string_view rule, std::string_view layoutId) const = 0;
+  // Refuses settings the variant does not have; the default takes none.
+  virtual Platform::Status CheckSettings(const TableSettings& settings) const;
+  // Puts checked settings in force on the built table, before it deals.
+  virtual void ApplySettings(const TableParts&, const TableSettings&) const {}
   // Runs once the table is built and awake, before the frame that deals:
   // the variant applies what Configure could not set on the hall (the
   // layout to deal). A failure stops the session.

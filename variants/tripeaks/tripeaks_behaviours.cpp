@@ -1,6 +1,6 @@
 #include "variants/tripeaks/tripeaks_behaviours.h"
 
-#include "engine/controller/table_behaviours.h"
+#include "engine/controller/match/table_behaviours.h"
 #include "platform/ui/behaviour_registry.h"
 #include "variants/tripeaks/tripeaks_card.h"
 #include "variants/tripeaks/tripeaks_card_logic.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/controller/card.h"
+#include "engine/controller/cards/card.h"
 #include "variants/layouts/card_position_info.h"
 
 namespace Tessary::Controller {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/controller/deck_size_manager.h"
-#include "engine/controller/game_manager.h"
+#include "engine/controller/orientation/deck_size_manager.h"
+#include "engine/controller/match/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tweens.h"
@@ -164,7 +164,7 @@ void TripeaksCardLogic::PlayOntoWaste(TripeaksCard& card, Deck& from, Deck& wast
 }
 
 void TripeaksCardLogic::PayForPlay(std::int32_t slotId) {
-  GameManager* manager = GameManagerComponent.Get();
+  ITableMatch* manager = GameManagerComponent.Get();
   const Platform::Vector2 effectAt = GetScoreSpinePlayingPositionByCardInfoID(slotId);
   const bool peakTop = std::find(std::begin(kPeakTopIds), std::end(kPeakTopIds), slotId) != std::end(kPeakTopIds);
   if (peakTop) {
@@ -208,7 +208,7 @@ void TripeaksCardLogic::CheckWinGame() {
   const Deck* stock = PackDeck.Get();
   if ((stock != nullptr && stock->HasCards()) || HasPlayableCard()) return;
   Show(BlockInputs);
-  if (GameManager* manager = GameManagerComponent.Get()) manager->HasWinGame();
+  GameManagerComponent->HasWinGame();
 }
 
 bool TripeaksCardLogic::HasPlayableCard() const {
@@ -230,7 +230,7 @@ void TripeaksCardLogic::PlayPerfectSpineThenEndGame() {
   Platform::NewSequence()
       .AppendInterval(kPerfectSpineSeconds)
       .AppendCallback([this, deal] {
-        GameManager* manager = GameManagerComponent.Get();
+        ITableMatch* manager = GameManagerComponent.Get();
         if (manager != nullptr && DealCount() == deal) manager->HasWinGame();
       })
       .SetIgnoreTimeScale()

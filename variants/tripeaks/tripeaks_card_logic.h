@@ -12,7 +12,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/controller/card_logic.h"
+#include "engine/controller/cards/card_logic.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/layout_fields.h"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/controller/table_card_faces.h"
+#include "engine/controller/cards/table_card_faces.h"
 #include "engine/model/public.h"
 #include "platform/core/scene_object.h"
 #include "variants/tripeaks/tripeaks_card.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/deck.h"
 
 namespace Tessary::Controller {
 

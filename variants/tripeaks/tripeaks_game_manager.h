@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controller/game_manager.h"
+#include "engine/controller/match/game_manager.h"
 #include "variants/layouts/tripeaks_layout_container.h"
 #include "variants/tripeaks/visualise_element.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/controller/card.h"
-#include "engine/controller/card_logic.h"
-#include "engine/controller/auto_complete_manager.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/card_logic.h"
+#include "engine/controller/hints/auto_complete_manager.h"
+#include "engine/controller/cards/deck.h"
 #include "platform/ui/button.h"
 
 namespace Tessary::Controller {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/controller/hint_manager.h"
-#include "engine/controller/table_hall.h"
+#include "engine/controller/hints/hint_manager.h"
+#include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
 #include "platform/core/log.h"
 #include "variants/runner/runner_hall.h"

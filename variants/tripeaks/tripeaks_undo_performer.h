@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "engine/controller/undo_performer.h"
+#include "engine/controller/undo/undo_performer.h"
 #include "platform/ui/layout_fields.h"
 #include "variants/tripeaks/tripeaks_undo_records.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/controller/undo_records.h"
+#include "engine/controller/undo/undo_records.h"
 #include "variants/tripeaks/tripeaks_card.h"
 
 namespace Tessary::Controller {

@@ -253,8 +253,11 @@ class Parser {
       if (c == '"') break;
       if (c < 0x20) return Fail("control character in a text");
       if (c != '\\') {
-        texts += static_cast<char>(c);
-        ++_p;
+        // The plain run up to the next stop goes over in one append (a
+        // record sent as a text is mostly such runs between escaped quotes).
+        const char* run = _p++;
+        while (_p < _end && !kStringStops.of[static_cast<unsigned char>(*_p)]) ++_p;
+        texts.append(run, static_cast<std::size_t>(_p - run));
         continue;
       }
       if (++_p == _end) return Fail("unterminated text");

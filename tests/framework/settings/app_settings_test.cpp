@@ -59,6 +59,10 @@ TEST(AppSettingsTest, BrokenFilesNameTheFileAndTheField) {
       {replaced("\"LocalContentServer\": \"http://127.0.0.1:8081/content\"", "\"LocalContentServer\": \"file:///etc\""),
        "field \"LocalContentServer\""},
       {replaced("[\"127.0.0.1\", \"localhost\", \"::1\"]", "[1]"), "field \"BackupHostAllowList\""},
+      {replaced("\"SocketPort\": 6666", "\"SocketPort\": 0"), "field \"SocketPort\": must be in 1..65535"},
+      {replaced("\"SocketPort\": 6666", "\"SocketPort\": 65536"), "field \"SocketPort\""},
+      {replaced("\"SocketHost\": \"127.0.0.1\"", "\"SocketHost\": \"game.example\""),
+       "field \"SocketHost\": \"game.example\" is not an IPv4 address"},
   };
   for (const Case& c : cases) {
     const auto path = folder.Write("AppSettings.json", c.text);
@@ -80,6 +84,18 @@ TEST(AppSettingsTest, TheAllowListDefaultsToLoopback) {
   auto settings = LoadAppSettings(folder.Write("AppSettings.json", text).string());
   ASSERT_TRUE(settings) << settings.error();
   EXPECT_EQ(settings->BackupHostAllowList, DefaultBackupHostAllowList());
+}
+
+TEST(AppSettingsTest, TheSocketAddressDefaultsToLoopbackAnd6666) {
+  TestSupport::TempFolder folder;
+  std::string text = TestSupport::ReadFile(RepoContent("app/AppSettings.json"));
+  const std::string fields = ",\n  \"SocketHost\": \"127.0.0.1\",\n  \"SocketPort\": 6666";
+  ASSERT_NE(text.find(fields), std::string::npos);
+  text.erase(text.find(fields), fields.size());
+  auto settings = LoadAppSettings(folder.Write("AppSettings.json", text).string());
+  ASSERT_TRUE(settings) << settings.error();
+  EXPECT_EQ(settings->SocketHost, "127.0.0.1");
+  EXPECT_EQ(settings->SocketPort, 6666);
 }
 
 TEST(SecretsTest, BadValuesAreRefusedWithoutShowingThem) {

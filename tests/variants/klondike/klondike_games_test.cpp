@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/table_hall.h"
+#include "engine/controller/cards/table_hall.h"
 #include "tests/variants/klondike/klondike_table.h"
 #include "tests/variants/klondike/max_score_game.h"
 

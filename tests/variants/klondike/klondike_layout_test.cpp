@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/auto_complete_manager.h"
+#include "engine/controller/hints/auto_complete_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"

@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controller/card.h"
-#include "engine/controller/deck.h"
+#include "engine/controller/cards/card.h"
+#include "engine/controller/cards/deck.h"
 #include "tests/engine/table_fakes.h"
+#include "tests/variants/support/card_names.h"
 #include "variants/klondike/klondike_card_logic.h"
 #include "variants/klondike/klondike_game_manager.h"
 #include "variants/klondike/klondike_hint_manager.h"
@@ -23,10 +24,6 @@
 #include "variants/runner/table_session.h"
 
 namespace Tessary::Controller::Testing {
-
-// The card number of "QH", "10S" and the like; -1 for anything else.
-int CardId(std::string_view name);
-std::string CardName(int number);
 
 // Pile numbers of the Klondike table.
 inline constexpr int kFoundation0 = 0;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/controller/table_random.h"
+#include "engine/controller/cards/table_random.h"
 #include "variants/layouts/card_position_info.h"
 #include "variants/layouts/pyramid_layout_container.h"
 #include "variants/layouts/tripeaks_layout_container.h"

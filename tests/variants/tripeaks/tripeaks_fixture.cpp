@@ -9,20 +9,13 @@
 #include "framework/uni_event.h"
 #include "platform/core/paths.h"
 #include "platform/core/time.h"
+#include "tests/variants/support/card_names.h"
 #include "variants/layouts/layout_validation.h"
 #include "variants/tripeaks/tripeaks_runner_variant.h"
 
 namespace Tessary::Controller::Testing {
 
-int CardNumber(std::string_view card) {
-  const std::string_view suits = "SHCD";
-  const std::string_view ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  const std::string_view rank = card.substr(0, card.size() - 1);
-  const auto suit = suits.find(card.back());
-  const auto found = std::find(std::begin(ranks), std::end(ranks), rank);
-  if (suit == std::string_view::npos || found == std::end(ranks)) return -1;
-  return static_cast<int>(suit) * 13 + static_cast<int>(found - std::begin(ranks));
-}
+int CardNumber(std::string_view card) { return CardId(card); }
 
 std::shared_ptr<TripeaksLayoutData> MakeLayout(int layoutId, const std::vector<SlotSpec>& slots, bool isDefault) {
   auto layout = std::make_shared<TripeaksLayoutData>();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/json/json_record.h"
 
@@ -68,6 +70,8 @@ const Case kCases[] = {
     {"n_invalid_utf8", "[\"\xff\"]", Expect::Reject},
     {"n_invalid_utf8_before_escape", "[\"\xc9\xc9\\n\"]", Expect::Reject},
     {"n_invalid_utf8_after_escape", "[\"\\n\xc9\"]", Expect::Reject},
+    {"n_raw_tab_after_escape", "[\"\\nab\tc\"]", Expect::Reject},
+    {"n_unterminated_after_escape", "[\"\\nabc", Expect::Reject},
     {"n_lone_low_surrogate", R"(["\udc00"])", Expect::Reject},
     {"n_overlong_utf8", "[\"\xc0\xaf\"]", Expect::Reject},
     {"n_truncated_literal", "[tru]", Expect::Reject},
@@ -106,6 +110,19 @@ TEST(JsonConformanceTest, ReaderAcceptsRejectsAndNeverCrashes) {
       EXPECT_FALSE(read);
       EXPECT_FALSE(read.error().empty());
     }
+  }
+}
+
+TEST(JsonConformanceTest, EscapedTextsKeepEveryPlainRunBetweenTheirEscapes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"("a\"bc def\"gh")", "a\"bc def\"gh"},
+      {R"("{\"key\":\"value\",\"n\":1}")", "{\"key\":\"value\",\"n\":1}"},
+      {"\"\\n\xc3\xa9t\xc3\xa9 \\u0041\\\\\"", "\n\xc3\xa9t\xc3\xa9 A\\"},
+  };
+  for (const auto& [text, expected] : cases) {
+    Result<std::string> read = Json::Read<std::string>(text);
+    ASSERT_TRUE(read) << text << ": " << read.error();
+    EXPECT_EQ(*read, expected) << text;
   }
 }
 

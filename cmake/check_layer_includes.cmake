@@ -1,0 +1,21 @@
+# cmake -DFOLDER=DIR -DFORBIDDEN="prefix|prefix" -P check_layer_includes.cmake
+# Fails when a source or header below DIR includes a header whose path starts
+# with one of the prefixes (fennic_layer_check runs it before a layer links).
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+string(REPLACE "|" ";" prefixes "${FORBIDDEN}")
+set(found "")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    foreach(prefix IN LISTS prefixes)
+      string(FIND "${line}" "#include \"${prefix}" at)
+      if(at EQUAL 0)
+        list(APPEND found "${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n  " lines)
+  message(FATAL_ERROR "a layer includes a header of a layer built on it:\n  ${lines}")
+endif()
