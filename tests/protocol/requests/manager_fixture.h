@@ -92,6 +92,7 @@ class ManagerFixture : public ::testing::Test {
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       engine.Step();
+      if (afterFrame) afterFrame();
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return true;
@@ -124,6 +125,8 @@ class ManagerFixture : public ::testing::Test {
   std::unique_ptr<Protocol::HttpsManager> runner = std::make_unique<Protocol::HttpsManager>(*http);
   RecordingHallLink link;
   std::unique_ptr<Protocol::FennicMessageMgr> manager;
+  // Runs after every stepped frame (the hall's tick utility, say).
+  std::function<void()> afterFrame;
   std::vector<std::string> lines;
   std::vector<Platform::Micros> lineTimes;  // the frame time of each line
 

@@ -9,7 +9,11 @@
 #include <optional>
 #include <regex>
 
+#include "framework/routine_utils.h"
+#include "hall/requests/hall_message_link.h"
 #include "hall/requests/message_mgr_user_data_requests.h"
+#include "hall/userdata/data_manager.h"
+#include "hall/userdata/user_info.h"
 #include "platform/core/app_version.h"
 #include "protocol/messages/upload_records.h"
 #include "tests/protocol/requests/manager_fixture.h"
@@ -208,6 +212,36 @@ TEST_F(WithProcess, TheUserDataStoreIsAnsweredThroughItsSlot) {
   ASSERT_TRUE(StepUntil([&] { return time.has_value(); }));
   EXPECT_GT(time->timestamp, 0);
   EXPECT_EQ(TextOf(time->today).size(), 8u);
+}
+
+// A new account's first load: no record on the server, so the store starts
+// one, saves it and reads it back before its call runs; the start-up data
+// then lands in the user data store.
+TEST_F(WithProcess, ANewAccountsDataManagerInitSavesAndReadsBackItsFirstRecord) {
+  Hall::HallMessageLink hallLink;
+  manager = std::make_unique<FennicMessageMgr>(hallLink, std::make_unique<SharedPrefs>(store));
+  manager->SetBackoffRandom(Platform::SplitMix64(kBackoffSeed));
+  manager->Init();
+  ClientFramework::RoutineUtils routines;
+  afterFrame = [&routines] { routines.Update(); };
+  Hall::InstalledUserDataRequests installed(*manager);
+  SignIn(*manager);
+
+  Hall::DataManager data;
+  bool loaded = false;
+  data.Init([&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  EXPECT_EQ(Count("GetUserData /game/getudata -> 0/0"), 2) << "the empty answer, then the read-back";
+  EXPECT_EQ(Count("UpdateUserData /game/setudata -> 0/0"), 1);
+  EXPECT_TRUE(data.NoviceGuide()) << "a new player starts with the guide";
+
+  bool based = false;
+  manager->GameBaseData(1, [&](const GameMessage::MSGGameBaseData&) { based = true; });
+  ASSERT_TRUE(StepUntil([&] { return based; }));
+  EXPECT_EQ(Hall::UserInfo::Instance().UserId(), store.uId());
+  EXPECT_EQ(Hall::UserInfo::Instance().Diamond(), 30) << "the server's starting balance";
+  afterFrame = nullptr;
+  manager.reset();
 }
 
 TEST_F(WithProcess, AReportRepeatedWithItsOrderIdIsPaidOnce) {
