@@ -22,7 +22,8 @@ using UserDataListener = ClientFramework::Callback<std::string, std::int32_t>;
 
 }  // namespace
 
-FennicEventMgr::FennicEventMgr(FennicMessageMgr& manager) : _manager(manager) {}
+FennicEventMgr::FennicEventMgr(FennicMessageMgr& manager)
+    : _manager(manager), _sender([&manager](std::string json, bool force) { manager.EventPost(std::move(json), force); }) {}
 
 FennicEventMgr::~FennicEventMgr() {
   if (_isInit) {
@@ -134,7 +135,7 @@ void FennicEventMgr::LogAdsEvent(const std::string& adData) {
 
 void FennicEventMgr::Log(bool force) {
   fennicEvent.timestamp = static_cast<double>(_manager.link().ServerNowMillis());
-  _manager.EventPost(Platform::Json::Write(fennicEvent), force);
+  _sender(Platform::Json::Write(fennicEvent), force);
 }
 
 }  // namespace Protocol

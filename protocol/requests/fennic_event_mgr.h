@@ -6,6 +6,7 @@
 // in its key order, and the event's own pairs follow.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ class FennicMessageMgr;
 
 class FennicEventMgr {
  public:
+  // Hands a written event on: its JSON text and whether to resend it until
+  // it gets through.
+  using Sender = std::function<void(std::string json, bool force)>;
+
   // Posts through `manager`, which must outlive this.
   explicit FennicEventMgr(FennicMessageMgr& manager);
   ~FennicEventMgr();
@@ -43,9 +48,9 @@ class FennicEventMgr {
                 const std::string& timeLeftKey, std::int32_t timeLeftInSeconds);
   void LogAdsEvent(const std::string& adData);
 
-  // The record's JSON text as the next send would post it (without the new
-  // timestamp).
-  std::string EventText() const { return Platform::Json::Write(fennicEvent); }
+  // Where events go; the manager's EventPost unless replaced (a bench
+  // measures the events without the network).
+  void SetSender(Sender sender) { _sender = std::move(sender); }
 
   GameMessage::MSGFennicEventBody fennicEvent;
   // Keys and their values as JSON text, in the server's order.
@@ -59,6 +64,7 @@ class FennicEventMgr {
   void Log(bool force);
 
   FennicMessageMgr& _manager;
+  Sender _sender;
   bool _isInit = false;
 };
 

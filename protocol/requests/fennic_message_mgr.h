@@ -190,6 +190,10 @@ class FennicMessageMgr {
                                           std::int32_t diamondChange);
   void BouncingBallGameReelsGameRewardReport(std::int32_t creditsTChange, std::int32_t creditsFChange,
                                              std::int32_t diamondChange);
+  // Fills the report body with the non-zero amounts and returns its text:
+  // what RewardReportRequest posts.
+  std::string FillRewardReport(const std::string& type, const std::string& name, const std::string& orderId,
+                               std::int32_t creditsT, std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp);
   // The records a report's rewards list is built from; returned after each
   // report for the next one.
   std::size_t msgUnitPoolSize() const { return _msgUnitPool.size(); }
@@ -486,9 +490,6 @@ class FennicMessageMgr {
                            std::shared_ptr<Platform::Backoff> backoff);
   void GetUserDataAttempt(std::shared_ptr<std::function<void(const std::string&)>> call,
                           std::shared_ptr<Platform::Backoff> backoff);
-  // Fills `rewardReportBody` and returns its text.
-  std::string FillRewardReport(const std::string& type, const std::string& name, const std::string& orderId,
-                               std::int32_t creditsT, std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp);
   void EmptyReportAttempt(std::string body, std::shared_ptr<Action> call, std::shared_ptr<Platform::Backoff> backoff);
   void PostBallGameReport(const char* type, std::int32_t creditsT, std::int32_t creditsF, std::int32_t diamond,
                           bool showLoading, bool showTip, BoolCall call, bool synchronizeAssets);
