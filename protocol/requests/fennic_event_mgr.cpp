@@ -85,21 +85,22 @@ void FennicEventMgr::ResetEventFields(const std::string& eventType) {
   fennicEvent.revenue = 0;
 }
 
-void FennicEventMgr::BeginEventObject(Platform::Json::Writer& writer) const {
+void FennicEventMgr::RebuildEventObject(const std::function<void(Platform::Json::Writer&)>& ownPairs) {
+  Platform::Json::Writer writer;
   writer.BeginObject();
   for (const auto& [key, value] : eventObjectFromServer) {
     writer.Key(key);
     writer.Verbatim(value);
   }
+  if (ownPairs) ownPairs(writer);
+  writer.EndObject();
+  fennicEvent.eventObject.text = writer.Take();
 }
 
 void FennicEventMgr::LogEvent(const std::string& eventType, const std::string& eventValue) {
   ResetEventFields(eventType);
   fennicEvent.remark = eventValue;
-  Platform::Json::Writer writer;
-  BeginEventObject(writer);
-  writer.EndObject();
-  fennicEvent.eventObject.text = writer.Take();
+  RebuildEventObject({});
   Log(false);
 }
 
@@ -108,28 +109,26 @@ void FennicEventMgr::LogEvent(const std::string& eventType, const std::string& g
                               bool isSolve, const std::string& timeLeftKey, std::int32_t timeLeftInSeconds) {
   ResetEventFields(eventType);
   fennicEvent.remark.reset();
-  Platform::Json::Writer writer;
-  BeginEventObject(writer);
-  writer.Key(gameIdKey);
-  writer.Int(gameId);
-  writer.Key(scoreKey);
-  writer.Int(score);
-  writer.Key(solvedKey);
-  writer.Bool(isSolve);
-  writer.Key(timeLeftKey);
-  writer.Int(timeLeftInSeconds);
-  writer.EndObject();
-  fennicEvent.eventObject.text = writer.Take();
+  RebuildEventObject([&](Platform::Json::Writer& writer) {
+    writer.Key(gameIdKey);
+    writer.Int(gameId);
+    writer.Key(scoreKey);
+    writer.Int(score);
+    writer.Key(solvedKey);
+    writer.Bool(isSolve);
+    writer.Key(timeLeftKey);
+    writer.Int(timeLeftInSeconds);
+  });
   Log(false);
 }
 
 void FennicEventMgr::LogAdsEvent(const std::string& adData) {
   ResetEventFields("ad_revenue");
+  // An advert event has no remark of its own; the last event's would be
+  // stale.
+  fennicEvent.remark.reset();
   fennicEvent.ads_data = adData;
-  Platform::Json::Writer writer;
-  BeginEventObject(writer);
-  writer.EndObject();
-  fennicEvent.eventObject.text = writer.Take();
+  RebuildEventObject({});
   Log(false);
 }
 

@@ -59,8 +59,8 @@ class FennicEventMgr {
  private:
   void OnFennicBaseUserData(const std::string& token, const std::int32_t& uid);
   void ResetEventFields(const std::string& eventType);
-  // The server's entries, then the writer's own pairs.
-  void BeginEventObject(Platform::Json::Writer& writer) const;
+  // The parameters: the server's entries, then the event's own pairs.
+  void RebuildEventObject(const std::function<void(Platform::Json::Writer&)>& ownPairs);
   void Log(bool force);
 
   FennicMessageMgr& _manager;
