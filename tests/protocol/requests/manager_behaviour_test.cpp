@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "framework/event_ids_game.h"
 #include "framework/uni_event.h"
@@ -173,7 +172,7 @@ TEST_F(ManagerBehaviourTest, ReportBodiesCarryTheNonZeroAmountsFromThePool) {
     const std::string orderId = mgr.RewardReportRequest("RoundReward_EXPERIENCE", "room", "", c.creditsT, c.creditsF,
                                                         c.diamond, c.exp, false, false,
                                                         [&](bool ok) { outcomes.push_back(ok); }, false);
-    EXPECT_TRUE(std::regex_match(orderId, std::regex("[0-9a-f]{32}")));
+    EXPECT_TRUE(IsHexId(orderId)) << orderId;
     ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
     const std::vector<StubRequest> seen = Seen();
     ASSERT_EQ(seen.size(), 1u);
@@ -287,12 +286,18 @@ TEST_F(ManagerBehaviourTest, EventsNameTheUserOnceSignedInAndKeepTheServersParam
   EXPECT_EQ(Field(seen[2].body, "event_type"), R"("ad_revenue")");
   EXPECT_EQ(Field(seen[2].body, "ads_data"), R"("{\"net\":\"x\"}")");
   // The record's keys in their order.
-  const std::string keys = std::regex_replace(seen[0].body, std::regex(R"(:(\{[^}]*\}|"[^"]*"|[^,{}]*))"), "");
-  EXPECT_EQ(keys,
-            R"({"uid","uname","email","fb_id","device_id","android_id","device_type","platform","os_version",)"
-            R"("app_version","app_id","app_name","game_id","store_id","country","language","user_create_ts",)"
-            R"("last_login_ts","ip","network","event_type","timestamp","ads_data","purchase_data","revenue",)"
-            R"("remark","partner","source","purchased","eventObject"})");
+  Strings keys;
+  auto document = Platform::Json::Document::Parse(seen[0].body);
+  ASSERT_TRUE(document);
+  for (Platform::Json::Value entry = document->Root().First(); entry; entry = entry.Next()) {
+    keys.emplace_back(entry.Key());
+  }
+  EXPECT_EQ(keys, (Strings{"uid",        "uname",         "email",         "fb_id",          "device_id",
+                           "android_id", "device_type",   "platform",      "os_version",     "app_version",
+                           "app_id",     "app_name",      "game_id",       "store_id",       "country",
+                           "language",   "user_create_ts", "last_login_ts", "ip",            "network",
+                           "event_type", "timestamp",     "ads_data",      "purchase_data",  "revenue",
+                           "remark",     "partner",       "source",        "purchased",      "eventObject"}));
 }
 
 TEST_F(ManagerBehaviourTest, TheLogShowsOneLinePerRequestAndNoSecret) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,15 @@ namespace RequestsTesting {
 inline constexpr std::uint64_t kBackoffSeed = 11;
 inline constexpr const char* kUploadName = "fennic-dev";
 inline constexpr const char* kUploadToken = "fennicDevUpload1";
+
+// True for 32 lower-case hex digits: an order or picture id.
+inline bool IsHexId(std::string_view text) {
+  if (text.size() != 32) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
 
 class ManagerFixture : public ::testing::Test {
  protected:

@@ -7,7 +7,6 @@
 #include <httplib.h>
 
 #include <optional>
-#include <regex>
 
 #include "framework/routine_utils.h"
 #include "hall/requests/hall_message_link.h"
@@ -262,7 +261,7 @@ TEST_F(WithProcess, AReportRepeatedWithItsOrderIdIsPaidOnce) {
   const std::string orderId =
       mgr.RewardReportRequest("GiftAd", "", "", 0, 0, 10, 0, false, false, [&](bool ok) { outcomes.push_back(ok); },
                               true);
-  EXPECT_TRUE(std::regex_match(orderId, std::regex("[0-9a-f]{32}"))) << orderId;
+  EXPECT_TRUE(IsHexId(orderId)) << orderId;
   ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 1; }));
   const std::string repeated = mgr.RewardReportRequest("GiftAd", "", orderId, 0, 0, 10, 0, false, false,
                                                        [&](bool ok) { outcomes.push_back(ok); }, true);
@@ -329,7 +328,11 @@ TEST_F(WithProcess, AnUploadedPictureIsServedAndMayBecomeTheAvatar) {
   auto uploaded = Platform::Json::Read<GameMessage::MSGUploadPhotoData>(*data);
   ASSERT_TRUE(uploaded) << *data;
   const std::string url(TextOf(uploaded->imageUrl));
-  EXPECT_TRUE(std::regex_match(url, std::regex(R"(http://127\.0\.0\.1:8081/pictures/[0-9a-f]{32}\.png)"))) << url;
+  const std::string base = "http://127.0.0.1:8081/pictures/";
+  ASSERT_EQ(url.size(), base.size() + 36) << url;
+  EXPECT_EQ(url.substr(0, base.size()), base);
+  EXPECT_TRUE(IsHexId(url.substr(base.size(), 32))) << url;
+  EXPECT_EQ(url.substr(url.size() - 4), ".png");
   const std::optional<std::string> served = GetPicture(server.port(), PathOf(url));
   ASSERT_TRUE(served.has_value());
   EXPECT_EQ(PngSize(*served), (std::pair<int, int>{128, 96}));
