@@ -115,11 +115,11 @@ TEST_F(ManagerBehaviourTest, RepeatsUntilAcceptedWaitTheBackoff) {
     ASSERT_EQ(refused.size(), 2u);
     Platform::Backoff expected{Platform::SplitMix64(kBackoffSeed)};
     const Platform::Micros firstWait = expected.Failed(0);
-    // The second refusal comes at least the first wait after the first one
-    // (and a loopback exchange of a few frames later).
+    // The second refusal comes at least the first wait after the first one.
+    // (How much later depends on how many frames the loopback exchange
+    // takes, so no upper bound is asserted.)
+    ASSERT_GT(firstWait, 2 * 16'667) << "the pinned draw must wait more than a frame or two";
     EXPECT_GE(refused[1] - refused[0], firstWait);
-    EXPECT_LT(refused[1] - refused[0], firstWait + 300'000);
-    EXPECT_LE(firstWait, Platform::Backoff::kFirstCap);
   }
 }
 

@@ -316,6 +316,13 @@ std::optional<std::string> GetPicture(int port, const std::string& path) {
   return result->body;
 }
 
+// The address of a picture never issued: the same but for the id's last digit.
+std::string OtherPicture(std::string url) {
+  char& last = url[url.size() - 5];
+  last = last == '0' ? '1' : '0';
+  return url;
+}
+
 // The path of a picture address ("/pictures/<id>.png").
 std::string PathOf(const std::string& url) { return url.substr(url.find("/pictures/")); }
 
@@ -343,7 +350,7 @@ TEST_F(WithProcess, AnUploadedPictureIsServedAndMayBecomeTheAvatar) {
   };
   for (const Case& c : {Case{url, true}, Case{"7", true}, Case{"31", false}, Case{"0", false},
                         Case{"http://elsewhere.example/pictures/00000000000000000000000000000000.png", false},
-                        Case{url.substr(0, url.size() - 5) + "0.png", false}}) {
+                        Case{OtherPicture(url), false}}) {
     std::optional<bool> edited;
     mgr.ProfileUserInfo(c.avatar, "", 0, [&](bool ok) { edited = ok; });
     ASSERT_TRUE(StepUntil([&] { return edited.has_value(); }));
