@@ -57,6 +57,10 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   auto pictures = PictureStore::Open(options.dataDir, options.settings.Uploads, std::move(publicBase));
   if (!pictures) return pictures.status();
   server->_pictures = std::move(pictures).value();
+  // Unbound pictures left from an earlier run go now; later ones with the
+  // next upload.
+  if (auto swept = server->_pictures->Sweep(clock.NowMillis()); !swept)
+    Platform::Log::Warning(kTag, "upload sweep: ", swept.message());
   server->_context =
       std::make_unique<GameContext>(*server->_database, std::move(options.settings), std::move(options.catalog), clock);
   server->_context->pictures = server->_pictures.get();
