@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "protocol/messages/upload_records.h"
 #include "server/game/game_exchange.h"
 #include "server/game/game_routes.h"
+#include "server/http/multipart_form.h"
 #include "server/uploads/png_picture.h"
 
 namespace Server {
@@ -19,6 +21,9 @@ namespace {
 
 constexpr const char* kTag = "[FennicServer]";
 constexpr std::string_view kPicturesPrefix = "/pictures/";
+// Room in an upload's body for the form's other fields and its boundaries,
+// beyond the picture itself.
+constexpr std::size_t kFormOverheadBytes = 16 * 1024;
 
 // Equal texts, compared without an early exit on the first difference.
 bool SameSecret(std::string_view sent, std::string_view expected) {
@@ -26,9 +31,9 @@ bool SameSecret(std::string_view sent, std::string_view expected) {
   return CRYPTO_memcmp(sent.data(), expected.data(), expected.size()) == 0;
 }
 
-const std::string* Field(const httplib::Request& request, const char* name) {
-  const auto found = request.files.find(name);
-  return found == request.files.end() ? nullptr : &found->second.content;
+const std::string* Field(const MultipartForm& form, const char* name) {
+  const FormPart* part = form.Find(name);
+  return part == nullptr ? nullptr : &part->content;
 }
 
 std::optional<std::int64_t> Number(const std::string* text) {
@@ -47,7 +52,15 @@ void Send(httplib::Response& response, const GameAnswer& answer) {
 
 void UploadEndpoints::Mount(Router& router) const {
   const std::string upload = Router::CollapseSlashes("/" + std::string(EndpointPath("UPLOAD_PHOTO_URL")));
-  router.Post(upload, [this](const RouteRequest& request, httplib::Response& response) { Upload(request, response); });
+  // A picture of the largest size the settings allow still fits; a longer
+  // body is refused on its header with the 4003 envelope.
+  const std::size_t maxBodyBytes = static_cast<std::size_t>(_context.settings.Uploads.MaxBytes) + kFormOverheadBytes;
+  // Like every endpoint, at its path and below the production prefix.
+  for (const std::string& path : {upload, std::string(GameRoutes::kProductPrefix) + upload}) {
+    router.Post(
+        path, [this](const RouteRequest& request, httplib::Response& response) { Upload(request, response); },
+        maxBodyBytes);
+  }
   router.GetPrefix(std::string(kPicturesPrefix),
                    [this](const RouteRequest& request, httplib::Response& response) { Picture(request, response); });
 }
@@ -58,14 +71,15 @@ void UploadEndpoints::Upload(const RouteRequest& request, httplib::Response& res
   const auto malformed = [&](const std::string& why) {
     Send(response, GameAnswer::Refuse(ResultCode::BadRequest, why));
   };
-  if (!http.is_multipart_form_data()) return malformed("An upload is a multipart form.");
-  const std::optional<std::int64_t> uid = Number(Field(http, "uid"));
-  const std::optional<std::int64_t> width = Number(Field(http, "width"));
-  const std::optional<std::int64_t> height = Number(Field(http, "height"));
-  const std::string* userName = Field(http, "userName");
-  const std::string* userToken = Field(http, "userToken");
-  const std::string* accessToken = Field(http, "accessToken");
-  const std::string* file = Field(http, "file");
+  const auto form = MultipartForm::Parse(http.get_header_value("Content-Type"), http.body);
+  if (!form) return malformed(form.error());
+  const std::optional<std::int64_t> uid = Number(Field(*form, "uid"));
+  const std::optional<std::int64_t> width = Number(Field(*form, "width"));
+  const std::optional<std::int64_t> height = Number(Field(*form, "height"));
+  const std::string* userName = Field(*form, "userName");
+  const std::string* userToken = Field(*form, "userToken");
+  const std::string* accessToken = Field(*form, "accessToken");
+  const std::string* file = Field(*form, "file");
   if (!uid || !width || !height || userName == nullptr || userToken == nullptr || accessToken == nullptr ||
       file == nullptr)
     return malformed("The upload needs uid, userName, userToken, accessToken, file, width and height.");

@@ -1,7 +1,7 @@
 #pragma once
 // The picture uploads' part of fennic-server's settings ("Uploads"): the
-// shared upload name and token (the client's secrets.json values), the
-// public address pictures are served under, and the limits.
+// shared upload name and token (the client's secrets.json values) and the
+// limits. Picture addresses start with the server's public base.
 
 #include <cstdint>
 #include <string>
