@@ -335,7 +335,8 @@ TEST_F(WithProcess, AnUploadedPictureIsServedAndMayBecomeTheAvatar) {
   auto uploaded = Platform::Json::Read<GameMessage::MSGUploadPhotoData>(*data);
   ASSERT_TRUE(uploaded) << *data;
   const std::string url(TextOf(uploaded->imageUrl));
-  const std::string base = "http://127.0.0.1:8081/pictures/";
+  // Picture addresses start with the server's public base: here its own address.
+  const std::string base = server.Base() + "pictures/";
   ASSERT_EQ(url.size(), base.size() + 36) << url;
   EXPECT_EQ(url.substr(0, base.size()), base);
   EXPECT_TRUE(IsHexId(url.substr(base.size(), 32))) << url;
