@@ -15,6 +15,8 @@
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
+#include "server/uploads/picture_store.h"
+#include "server/uploads/upload_endpoints.h"
 
 namespace Server {
 
@@ -50,6 +52,8 @@ class GameServer {
   std::unique_ptr<Database> _database;
   std::unique_ptr<GameContext> _context;
   std::unique_ptr<GameRoutes> _routes;
+  std::unique_ptr<PictureStore> _pictures;
+  std::unique_ptr<UploadEndpoints> _uploads;
 };
 
 }  // namespace Server

@@ -14,6 +14,7 @@
 
 #include "platform/core/json/json_record.h"
 #include "platform/core/result.h"
+#include "server/uploads/upload_settings.h"
 
 namespace Server {
 
@@ -91,9 +92,10 @@ struct GameSettings {
   std::vector<std::string> trustedProxies;
   RateLimitSettings rateLimits;
   EventSettings events;
+  UploadSettings Uploads;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events)
+                     rateLimits, events, Uploads)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against
