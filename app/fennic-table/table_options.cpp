@@ -47,6 +47,8 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       if (!value(options.layoutId)) return fail("--layout needs an id");
     } else if (arg == "--moves") {
       if (!value(options.movesFile)) return fail("--moves needs a file");
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return fail("--data-dir needs a folder");
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot)) return fail("--screenshot needs a file");
     } else if (arg == "--seed") {

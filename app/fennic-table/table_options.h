@@ -3,7 +3,7 @@
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
 //     (--deal FILE | --seed N) [--layout ID] [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
-//     [--score-per-second N] [--max-score]
+//     [--score-per-second N] [--max-score] [--data-dir DIR]
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +28,7 @@ struct Options {
   bool json = false;
   int scorePerSecond = 2;
   bool maxScore = false;
+  std::string dataDir;  // empty: nothing is written
 };
 
 // The options, or what is wrong with the command line.
@@ -36,6 +37,7 @@ Platform::Result<Options> ParseOptions(int argc, char** argv);
 inline constexpr const char* kUsage =
     "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
-    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n";
+    "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
+    "                    [--data-dir DIR]\n";
 
 }  // namespace FennicTable

@@ -37,7 +37,12 @@ void Launcher::Awake() {
     AppQuit::QuitWithError(settings.message());
     return;
   }
-  if (!_settings.ContentServer.empty()) AppConfigs::OverrideContentServer(_settings.ContentServer);
+  // A game server alone brings its content server along: the reference
+  // server serves both on one port, under /content.
+  std::string contentServer = _settings.ContentServer;
+  if (contentServer.empty() && !_settings.GameServer.empty())
+    contentServer = _settings.GameServer + (_settings.GameServer.back() == '/' ? "" : "/") + "content";
+  if (!contentServer.empty()) AppConfigs::OverrideContentServer(contentServer);
   if (!_settings.GameServer.empty()) AppConfigs::OverrideGameServer(_settings.GameServer);
   _configured = true;
 }

@@ -1,5 +1,6 @@
 #include "framework/settings/app_configs.h"
 
+#include "framework/packages/backup_address_file.h"
 #include "platform/core/paths.h"
 
 namespace ClientFramework {
@@ -27,8 +28,14 @@ void AppConfigs::OverrideContentServer(const std::string& hostServer) {
   while (!base.empty() && base.back() == '/') base.pop_back();
   _appSettings.ReleaseContentServer = base;
   _appSettings.LocalContentServer = base;
+  _appSettings.FallbackBackupFileUrl = base + "/Vellmar/game_url.txt";
+  _appSettings.BackupHostAllowList.clear();
+  if (auto host = HostOfAddress(base)) _appSettings.BackupHostAllowList.push_back(*host);
 }
 
-void AppConfigs::OverrideGameServer(const std::string& baseUrl) { _appSettings.GameServerUrl = baseUrl; }
+void AppConfigs::OverrideGameServer(const std::string& baseUrl) {
+  _appSettings.GameServerUrl = baseUrl;
+  _appSettings.Domain = baseUrl;
+}
 
 }  // namespace ClientFramework

@@ -26,7 +26,10 @@ class AppConfigs {
   static Platform::Status Init(bool isInternalTesting, EUrlMode urlMode);
 
   // Command-line overrides of the addresses read from the settings.
+  // `--content URL`: the content-server base, and the only backup place: the
+  // backup address file is looked for on that server and may name only its host.
   static void OverrideContentServer(const std::string& hostServer);
+  // `--server URL`: the game-server base and the event-report `Domain`.
   static void OverrideGameServer(const std::string& baseUrl);
 
   static bool IsInternalTesting() { return _isInternalTesting; }
