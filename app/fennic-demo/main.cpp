@@ -35,26 +35,30 @@ struct Options {
   bool panels = false;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+// What is wrong with the command line; empty when nothing is.
+std::string ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--frames" && i + 1 < argc) {
+    } else if (arg == "--frames" && hasValue) {
       char* end = nullptr;
       options.frames = std::strtol(argv[++i], &end, 10);
-      if (end == nullptr || *end != '\0' || options.frames <= 0) return false;
-    } else if (arg == "--screenshot" && i + 1 < argc) {
+      if (end == nullptr || *end != '\0' || options.frames <= 0) return "--frames takes a count above 0";
+    } else if (arg == "--screenshot" && hasValue) {
       options.screenshot = argv[++i];
-    } else if (arg == "--scene" && i + 1 < argc) {
+    } else if (arg == "--scene" && hasValue) {
       const std::string_view scene = argv[++i];
-      if (scene != "cards" && scene != "panels") return false;
+      if (scene != "cards" && scene != "panels") return "--scene takes cards or panels";
       options.panels = scene == "panels";
+    } else if (arg == "--frames" || arg == "--screenshot" || arg == "--scene") {
+      return std::string(arg) + " needs a value";
     } else {
-      return false;
+      return "unknown flag " + std::string(arg);
     }
   }
-  return true;
+  return {};
 }
 
 constexpr const char* kUsage = "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n";
@@ -76,7 +80,8 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   if (auto done = Platform::HandleCommonFlags(argc, argv, kProgram)) return *done;
   Options options;
-  if (!ParseOptions(argc, argv, options)) return Platform::UsageError(kProgram, "bad command line");
+  if (const std::string wrong = ParseOptions(argc, argv, options); !wrong.empty())
+    return Platform::UsageError(kProgram, wrong);
   const auto generated = Platform::Resources::Find(Platform::Resource::GeneratedContent);
   if (!generated) return Platform::MissingResource(kProgram, generated.error());
   if (auto found = Platform::Resources::Require({Platform::Resource::Content}); !found)

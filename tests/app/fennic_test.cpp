@@ -158,4 +158,19 @@ TEST_F(FennicTest, MissingSettingsEndTheRunWithStatusOneAndTheReason) {
   EXPECT_NE(client.Log().find("AppSettings.json"), std::string::npos) << client.Log();
 }
 
+TEST_F(FennicTest, ASecondClientOnTheSameDataFolderIsRefusedTheFirstGoesOn) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  FennicProcess first(ClientArguments());
+  ASSERT_TRUE(first.WaitForLog("login state entered after ")) << first.Log();
+  FennicProcess second(ClientArguments());
+  EXPECT_EQ(second.Wait(), 1) << second.Log();
+  EXPECT_NE(second.Log().find("fennic: the data folder " + (folder / "client").string() + " is in use by another fennic"),
+            std::string::npos)
+      << second.Log();
+  // The refused client opened nothing; the first one quits as usual.
+  EXPECT_EQ(second.Log().find("login state"), std::string::npos) << second.Log();
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0) << first.Log();
+}
+
 }  // namespace

@@ -28,9 +28,10 @@ inline std::string BinaryDir() {
 
 class ServerProcess {
  public:
-  // Extra arguments follow "--host 127.0.0.1 --port 0".
-  explicit ServerProcess(const std::vector<std::string>& arguments) {
-    const std::string binary = BinaryDir() + "/bin/fennic-server";
+  // Extra arguments follow "--host 127.0.0.1 --port 0"; `binary` is the
+  // build's fennic-server unless another (an installed one) is named.
+  explicit ServerProcess(const std::vector<std::string>& arguments, std::string binary = {}) {
+    if (binary.empty()) binary = BinaryDir() + "/bin/fennic-server";
     int out[2];
     if (::pipe(out) != 0) return;
     _pid = ::fork();
