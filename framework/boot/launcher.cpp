@@ -37,13 +37,7 @@ void Launcher::Awake() {
     AppQuit::QuitWithError(settings.message());
     return;
   }
-  // A game server alone brings its content server along: the reference
-  // server serves both on one port, under /content.
-  std::string contentServer = _settings.ContentServer;
-  if (contentServer.empty() && !_settings.GameServer.empty())
-    contentServer = _settings.GameServer + (_settings.GameServer.back() == '/' ? "" : "/") + "content";
-  if (!contentServer.empty()) AppConfigs::OverrideContentServer(contentServer);
-  if (!_settings.GameServer.empty()) AppConfigs::OverrideGameServer(_settings.GameServer);
+  AppConfigs::OverrideServers(_settings.GameServer, _settings.ContentServer);
   _configured = true;
 }
 

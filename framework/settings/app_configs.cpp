@@ -38,4 +38,11 @@ void AppConfigs::OverrideGameServer(const std::string& baseUrl) {
   _appSettings.Domain = baseUrl;
 }
 
+void AppConfigs::OverrideServers(const std::string& gameServer, const std::string& contentServer) {
+  std::string content = contentServer;
+  if (content.empty() && !gameServer.empty()) content = gameServer + (gameServer.back() == '/' ? "" : "/") + "content";
+  if (!content.empty()) OverrideContentServer(content);
+  if (!gameServer.empty()) OverrideGameServer(gameServer);
+}
+
 }  // namespace ClientFramework

@@ -31,6 +31,10 @@ class AppConfigs {
   static void OverrideContentServer(const std::string& hostServer);
   // `--server URL`: the game-server base and the event-report `Domain`.
   static void OverrideGameServer(const std::string& baseUrl);
+  // Both flags, either possibly empty (kept from the settings). A game
+  // server alone brings its content server along, URL + "content": the
+  // reference server serves both on one port.
+  static void OverrideServers(const std::string& gameServer, const std::string& contentServer);
 
   static bool IsInternalTesting() { return _isInternalTesting; }
   static EUrlMode UrlMode() { return _urlMode; }
