@@ -42,6 +42,8 @@ void PatchHelper::OnCreate() {
   packageHelper = std::make_unique<PackageVersionHelper>();
   _packageLoadedList.clear();
   DelayUnloadPackagesList.clear();
+  // A run that ended mid-download left its partial files behind.
+  PackageCache::RemovePartialDownloads(PackageCache::DefaultRoot());
   (void)UniEvent::AddListener<std::string>(PatchEventType::PackageLoaded,
                                            Callback<std::string>::Bind<&PatchHelper::Handle_OnPackageLoaded>(this));
   (void)UniEvent::AddListener<std::string>(PatchEventType::DestoryPackage,
@@ -125,7 +127,7 @@ void PatchHelper::LoadBackupAddressFile() {
 void PatchHelper::HttpsGet(bool resetErrorCount, const std::string& url, TextCall successCall, FailedCall failedCall) {
   if (resetErrorCount) httpsErrorCount = 0;
   _httpsRequest = AssetPackages::Http().Start(
-      Platform::HttpRequest::Get(url, std::chrono::seconds(10)),
+      ContentRequest(url, 10),
       [this, url, success = std::move(successCall), failed = std::move(failedCall)](Platform::HttpResponse response) {
         _httpsRequest = 0;
         if (response.ok()) return success(response.body);

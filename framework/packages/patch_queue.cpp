@@ -112,6 +112,17 @@ void PatchHostServer::OnError(Stage retry, const std::string& why) {
   Platform::Log::Warning(kTag, request.Package, ": ", why, " (error ", request.ErrorCount, ")");
   _downloader.reset();
   if (request.ErrorCount < Error_Max) return Go(retry);
+  // The version on offer does not load; the one the device has still does.
+  AssetPackage* package = AssetPackages::TryGetPackage(request.Package);
+  if (package != nullptr && package->IsInitialized()) {
+    auto used = package->FallBackToGoodVersion();
+    if (used) {
+      Platform::Log::Warning(kTag, request.Package, ": version ", _versions.LastestVersion(request.Package),
+                             " did not load; using version ", *used, " until it does (tried again on the next start)");
+      return Finish(true);
+    }
+    Platform::Log::Error(kTag, used.error());
+  }
   Finish(false);
 }
 

@@ -58,7 +58,14 @@ Platform::Result<AppSettings> LoadAppSettings(const std::string& path) {
   fields.Take(in.String("LocalContentServer"), settings.LocalContentServer);
   fields.Take(in.String("FallbackBackupFileUrl"), settings.FallbackBackupFileUrl);
   fields.Take(in.StringList("BackupHostAllowList", DefaultBackupHostAllowList()), settings.BackupHostAllowList);
+  std::int64_t maxDownload = 0;
+  fields.Take(in.Int("MaxDownloadFileBytes", static_cast<std::int64_t>(AppSettings::kDefaultMaxDownloadFileBytes)),
+              maxDownload);
+  fields.Take(in.StringList("ContentRedirectHosts", {}), settings.ContentRedirectHosts);
   if (!fields.ok()) return fields.Status();
+  if (maxDownload <= 0)
+    return Platform::Result<AppSettings>::Fail(in.FieldError("MaxDownloadFileBytes", "must be above 0"));
+  settings.MaxDownloadFileBytes = static_cast<std::uint64_t>(maxDownload);
 
   if (alphaReduce < std::numeric_limits<int>::min() || alphaReduce > std::numeric_limits<int>::max()) {
     return Platform::Result<AppSettings>::Fail(in.FieldError("TextureAlphaReduce", "out of range"));
