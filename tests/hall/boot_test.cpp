@@ -186,7 +186,9 @@ Platform::SceneObject* ShownMessageBox() {
 TEST_F(BootTest, AFailedHallPackageShowsAMessageAndOKRetriesOnlyThatPackage) {
   const std::string texts = R"({"languages": ["English"], "terms": {"Hall_Title": {"English": "Hall"}}})";
   Pack({{"PrePackage_Ostrel", PrePackageFiles()}, {"HallPackage_Ostrel", {{"Languages.json", texts}}}}, "2",
-       served.path(), false);
+       served.path(), true);
+  // No good copy of the hall package on the device to fall back to.
+  fs::remove_all(shipped / "yoo/HallPackage_Ostrel");
   const fs::path servedFile = served / "fennic/ostrel/PC/1.0.0/HallPackage_Ostrel/2/Languages.json";
   const std::string good = TestSupport::ReadFile(servedFile);
   std::string broken = good;
