@@ -45,7 +45,19 @@ void PatchQueue::Update() {
     Go(Stage::Destroy);
     Current().Start();
   }
-  Step();
+  if (!StagesShareFrames()) return Step();
+  // Every stage of the shipped copy is work on local files that its
+  // operation finishes in one step: run the operation at once and go on
+  // while stages keep finishing, so a package takes a frame, not ten.
+  constexpr int kMaxStagesPerFrame = 16;
+  for (int i = 0; i < kMaxStagesPerFrame && _patching; ++i) {
+    const Stage stage = _stage;
+    const AsyncOperation* operation = _operation.get();
+    Step();
+    if (_operation && !_operation->IsDone()) _operation->Step();
+    const bool moved = _stage != stage || _operation.get() != operation || !_patching;
+    if (!moved && !(_operation && _operation->IsDone())) break;
+  }
 }
 
 void PatchQueue::Finish(bool success) {
