@@ -164,7 +164,12 @@ void PatchHelper::AddPatchPackage(const std::string& packageName, PatchStartCall
     hostServerHelper->AddPatchEvent(std::move(request));
   } else {
     if (!offlineHelper) offlineHelper = std::make_unique<PatchOffline>(*packageHelper);
+    const bool idle = !offlineHelper->isPatching();
     offlineHelper->AddPatchEvent(std::move(request));
+    // The shipped copy is on the disk: an idle queue starts on it now, not a
+    // frame later (the start callbacks and, usually, the completion run
+    // before this returns, as for a package already loaded).
+    if (idle) offlineHelper->Update();
   }
 }
 

@@ -38,6 +38,15 @@ void PatchQueue::AddPatchEvent(PatchHelperEvent request) {
 }
 
 void PatchQueue::Update() {
+  // A completion callback that asks for another package lands here again:
+  // that request waits for the next frame instead of nesting.
+  if (_updating) return;
+  _updating = true;
+  StepPatching();
+  _updating = false;
+}
+
+void PatchQueue::StepPatching() {
   if (!_patching) {
     if (patchEventList.empty()) return;
     _patching = true;

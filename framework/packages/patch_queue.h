@@ -66,7 +66,10 @@ class PatchQueue {
   std::shared_ptr<AsyncOperation> _operation;
 
  private:
+  void StepPatching();
+
   bool _patching = false;
+  bool _updating = false;
   std::string _patchingPackage;
 };
 

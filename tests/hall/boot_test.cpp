@@ -82,10 +82,20 @@ TEST_F(BootTest, AnUnreachableContentServerStartsFromTheShippedCopy) {
 }
 
 TEST_F(BootTest, WithTheNetworkUpFirstThePatchRunWaitsForThePrePackage) {
+  // The shipped copy reads in the frame it is asked for, so the pre package
+  // is held back: its first attempt finds no shipped copy, and the copy is
+  // back only once the network is up (the retry comes after the back-off).
+  TestSupport::TempFolder nothingShipped;
+  ClientFramework::ShippedFolder::SetPath(nothingShipped.path());
+  ClientFramework::BuildinFiles::Reset();
   Start(Offline());
   std::int64_t netFrame = -1, preFrame = -1;
   ASSERT_TRUE(FramesUntil([&] {
-    if (netFrame < 0 && scene->launcher().isNetNormal) netFrame = Now();
+    if (netFrame < 0 && scene->launcher().isNetNormal) {
+      netFrame = Now();
+      ClientFramework::ShippedFolder::SetPath(fs::path(TestSupport::BinaryDir()) / "shipped");
+      ClientFramework::BuildinFiles::Reset();
+    }
     if (preFrame < 0 && scene->launcher().isPrePackageReady) preFrame = Now();
     return preFrame >= 0 && frames.patchRun >= 0;
   }));
