@@ -12,4 +12,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop keyring is opened at run time when the settings ask for it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsecret-1-0")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The build keeps its debug info; the package does not.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
