@@ -11,8 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND FENNIC_WARNINGS -Wshadow=local -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
        -Wno-restrict)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # clang's nearest to g++'s -Wshadow=local.
-  list(APPEND FENNIC_WARNINGS -Wshadow-uncaptured-local)
+  # clang's nearest to g++'s -Wshadow=local; a behaviour's private
+  # Start(clip, ...) beside the engine's Start() is by design, as g++ sees it.
+  list(APPEND FENNIC_WARNINGS -Wshadow-uncaptured-local -Wno-overloaded-virtual)
 endif()
 
 # Standard headers nearly every file includes, compiled once per target: parsing

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/exec_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace TestSupport {
@@ -47,13 +48,7 @@ inline ProgramRun RunProgram(const std::string& binary, const std::vector<std::s
     if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) ::_exit(126);
     if (std::freopen(out.c_str(), "w", stdout) == nullptr) ::_exit(126);
     if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(126);
-    std::vector<std::string> all = {binary};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : all) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::execv(binary.c_str(), argv.data());
-    ::_exit(127);
+    ExecProgram(binary, arguments);
   }
   ProgramRun run;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
