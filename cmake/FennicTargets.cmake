@@ -11,9 +11,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND FENNIC_WARNINGS -Wshadow=local -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
        -Wno-restrict)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # clang's nearest to g++'s -Wshadow=local; a behaviour's private
-  # Start(clip, ...) beside the engine's Start() is by design, as g++ sees it.
-  list(APPEND FENNIC_WARNINGS -Wshadow-uncaptured-local -Wno-overloaded-virtual)
+  # clang's nearest to g++'s -Wshadow=local; and g++'s view of a behaviour's
+  # private Start(clip, ...) beside the engine's Start() (by design) and of
+  # constants kept for log tags.
+  list(APPEND FENNIC_WARNINGS -Wshadow-uncaptured-local -Wno-overloaded-virtual -Wno-unused-const-variable)
 endif()
 
 # Standard headers nearly every file includes, compiled once per target: parsing
