@@ -9,8 +9,8 @@
 // given --data-dir (bots run headless, many at once, and keep nothing).
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
 // Exit status 0; 2 for a bad command line (an unknown variant, rule or
-// layout included), a refused deal or a malformed moves file; 1 when the
-// table cannot be built.
+// layout included), a refused deal, a malformed moves file or content that
+// is nowhere to be found; 1 when the table cannot be built.
 
 #include <charconv>
 #include <cstdio>
@@ -23,14 +23,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/ui/ui_assets.h"
 #include "platform/core/pinned_deal.h"
 #include "platform/core/player_prefs.h"
+#include "table_help.h"
 #include "table_options.h"
 #include "variants/freecell/freecell_runner_variant.h"
 #include "variants/klondike/klondike_runner_variant.h"
@@ -75,14 +78,12 @@ Platform::Result<std::vector<int>> ReadDeal(const std::string& path) {
   return deal;
 }
 
-// The art and sounds the build drew and synthesised:
-// build/<preset>/generated-content beside the executable's bin folder.
+// The art and sounds the build drew and synthesised.
 Platform::Status LoadGeneratedContent(Platform::UiAssets& assets) {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  const std::filesystem::path content = exe.parent_path().parent_path() / "generated-content";
+  auto content = Platform::Resources::Find(Platform::Resource::GeneratedContent);
+  if (!content) return content.status();
   for (const char* kind : {"sprites", "sounds"})
-    if (Platform::Status loaded = assets.LoadFolder((content / kind).string()); !loaded) return loaded;
+    if (Platform::Status loaded = assets.LoadFolder((*content / kind).string()); !loaded) return loaded;
   return Platform::Status::Ok();
 }
 
@@ -100,12 +101,18 @@ void PrintSummary(const Tessary::Runner::TableSession& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto done = Platform::HandleCommonFlags(argc, argv, FennicTable::kProgram)) return *done;
   Platform::Result<FennicTable::Options> parsed = FennicTable::ParseOptions(argc, argv);
-  if (!parsed) {
-    std::fprintf(stderr, "fennic-table: %s\n%s", parsed.error().c_str(), FennicTable::kUsage);
-    return kExitRefused;
-  }
+  if (!parsed) return Platform::UsageError(FennicTable::kProgram, parsed.error());
   const FennicTable::Options& options = *parsed;
+  // The server runs several bots at once: without a folder of its own a
+  // table shares nothing and writes nothing.
+  if (options.dataDir.empty())
+    Platform::PlayerPrefs::UseMemoryOnly();
+  else
+    Platform::Paths::SetPersistentDataPath(options.dataDir);
+  if (Platform::Status found = Platform::Resources::Require({Platform::Resource::Content}); !found)
+    return Refuse(found.message());
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
   Tessary::Runner::RegisterPyramidRunnerVariant();
@@ -156,10 +163,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform::Display> display;
   std::optional<Platform::AudioOutput> audio;
   if (draws) {
-    if (Platform::Status loaded = LoadGeneratedContent(assets); !loaded) {
-      std::fprintf(stderr, "fennic-table: %s\n", loaded.message().c_str());
-      return 1;
-    }
+    if (Platform::Status loaded = LoadGeneratedContent(assets); !loaded) return Refuse(loaded.message());
     session.presentation = &assets;
     Platform::DisplayOptions displayOptions;
     displayOptions.kind = window ? Platform::DisplayKind::Window : Platform::DisplayKind::Headless;

@@ -53,6 +53,9 @@ bool ContentReader::Parse(std::string_view text, ContentJson& out) {
     const ContentJson again = ContentJson::parse(text.begin(), text.end());
   } catch (const ContentJson::parse_error& e) {
     detail = "not JSON (at byte " + std::to_string(e.byte) + ")";
+  } catch (const ContentJson::exception&) {
+    // Text that parses but holds what the reader cannot keep, such as a
+    // number beyond a double's range ("2e602"): as unreadable as broken text.
   }
   Fail("", detail);
   return false;

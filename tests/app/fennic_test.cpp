@@ -82,9 +82,10 @@ TEST_F(FennicTest, AnOpenedLinkIsHeldAndARefusedOneOnlyLogged) {
   }
 }
 
-// The hall package the server offers fails its check, so the patching panel
-// shows its message box; the script taps OK (a retry, which fails again) and
-// dumps the tree before, just after and later.
+// The hall package the server offers fails its check and the device has no
+// other copy of it, so the patching panel shows its message box; the script
+// taps OK (a retry, which fails again) and dumps the tree before, just after
+// and later.
 TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
   TempFolder source;
   const fs::path pre = SourceDir() / "content/packages/PrePackage";
@@ -96,7 +97,13 @@ TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
        {"HallPackage_Ostrel", {{"Languages.json", R"({"languages": ["English"], "terms": {}})"}}}},
       32, ReadFile(SourceDir() / "content/app/AppSettings.json"));
   const fs::path served = folder / "served";
-  ASSERT_TRUE(ClientFramework::PackContent({source.path(), served, {}, "2"}));
+  // A resource folder whose shipped copy holds the pre package only.
+  const fs::path resources = folder / "resources";
+  ASSERT_TRUE(ClientFramework::PackContent({source.path(), served, resources / "shipped", "2"}));
+  fs::remove_all(resources / "shipped/yoo/HallPackage_Ostrel");
+  fs::create_directories(resources / "content");
+  for (const char* part : {"app", "scenes"})
+    fs::copy(SourceDir() / "content" / part, resources / "content" / part, fs::copy_options::recursive);
   const fs::path languages = served / "fennic/ostrel/PC/1.0.0/HallPackage_Ostrel/2/Languages.json";
   std::string bytes = ReadFile(languages);
   bytes.back() ^= 0x20;
@@ -117,7 +124,7 @@ TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
                                        "dump " + after + "\n"
                                        "quit\n");
   std::vector<std::string> arguments = ClientArguments();
-  arguments.insert(arguments.end(), {"--script", script.string()});
+  arguments.insert(arguments.end(), {"--script", script.string(), "--resource-dir", resources.string()});
   FennicProcess client(arguments);
   ASSERT_EQ(client.Wait(), 0) << client.Log();
 
@@ -178,6 +185,21 @@ TEST_F(FennicTest, MissingSettingsEndTheRunWithStatusOneAndTheReason) {
   EXPECT_EQ(client.Wait(), 1) << client.Log();
   EXPECT_NE(client.Log().find("cannot start: "), std::string::npos) << client.Log();
   EXPECT_NE(client.Log().find("AppSettings.json"), std::string::npos) << client.Log();
+}
+
+TEST_F(FennicTest, ASecondClientOnTheSameDataFolderIsRefusedTheFirstGoesOn) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  FennicProcess first(ClientArguments());
+  ASSERT_TRUE(first.WaitForLog("login state entered after ")) << first.Log();
+  FennicProcess second(ClientArguments());
+  EXPECT_EQ(second.Wait(), 1) << second.Log();
+  EXPECT_NE(second.Log().find("fennic: the data folder " + (folder / "client").string() + " is in use by another fennic"),
+            std::string::npos)
+      << second.Log();
+  // The refused client opened nothing; the first one quits as usual.
+  EXPECT_EQ(second.Log().find("login state"), std::string::npos) << second.Log();
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0) << first.Log();
 }
 
 }  // namespace
