@@ -190,9 +190,10 @@ class FennicMessageMgr {
                                           std::int32_t diamondChange);
   void BouncingBallGameReelsGameRewardReport(std::int32_t creditsTChange, std::int32_t creditsFChange,
                                              std::int32_t diamondChange);
-  // Fills the report body with the non-zero amounts and returns its text:
-  // what RewardReportRequest posts.
-  std::string FillRewardReport(const std::string& type, const std::string& name, const std::string& orderId,
+  // Fills the report body with the non-zero amounts and returns its text
+  // (what RewardReportRequest posts), valid until the next report; a steady
+  // run of reports allocates nothing here.
+  const std::string& FillRewardReport(const std::string& type, const std::string& name, const std::string& orderId,
                                std::int32_t creditsT, std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp);
   // The records a report's rewards list is built from; returned after each
   // report for the next one.
@@ -529,6 +530,7 @@ class FennicMessageMgr {
   GameMessage::MSGBouncingBallGameDataBody _bouncingBallGameDataBody;
   GameMessage::MSGBouncingBallGameReelBody _bouncingBallGameReelBody;
   std::vector<GameMessage::MSGUnit> _msgUnitPool;
+  std::string _rewardReportText;
   std::int32_t _bouncingBallGameId = 0;
 
   // The sign-in exchange: one in flight, the actions waiting for it in the

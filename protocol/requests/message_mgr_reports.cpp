@@ -23,7 +23,7 @@ bool IsTransportFailure(const MsgState& state) {
 
 }  // namespace
 
-std::string FennicMessageMgr::FillRewardReport(const std::string& type, const std::string& name,
+const std::string& FennicMessageMgr::FillRewardReport(const std::string& type, const std::string& name,
                                                const std::string& orderId, std::int32_t creditsT,
                                                std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp) {
   _rewardReportBody.type = type;
@@ -46,7 +46,9 @@ std::string FennicMessageMgr::FillRewardReport(const std::string& type, const st
   add("bonus_credits", creditsF);
   add("diamond", dimaond);
   add("experience", exp);
-  return Filled(_rewardReportBody);
+  _rewardReportBody.commonParam = _cmnParam;
+  Platform::Json::WriteInto(_rewardReportText, _rewardReportBody);
+  return _rewardReportText;
 }
 
 std::string FennicMessageMgr::RewardReportRequest(const std::string& type, const std::string& roomID,
@@ -55,7 +57,7 @@ std::string FennicMessageMgr::RewardReportRequest(const std::string& type, const
                                                   bool showLoading, bool showTip, BoolCall call,
                                                   bool synchronizeAssets) {
   std::string orderId = orderID.empty() ? NewOrderId() : orderID;
-  std::string body = FillRewardReport(type, roomID, orderId, creditsT, creditsF, dimaond, exp);
+  std::string body = FillRewardReport(type, roomID, orderId, creditsT, creditsF, dimaond, exp);  // a copy to keep
   Post("RewardReportRequest", FennicUrl::REWARD_REPORT_POST_URL(), std::move(body), RetryState::Retry,
        {.tip = showTip, .loading = showLoading},
        [this, synchronizeAssets, call = std::move(call)](const MsgState& state, const MSGBaseResponse& envelope) {
