@@ -1,14 +1,32 @@
 #include "hall/login/first_page_opener.h"
 
+#include <utility>
+
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
+#include "hall/login/ui_first_page_panel.h"
 #include "platform/core/log.h"
 
 namespace Hall {
 
 namespace {
 
-class LogOnly final : public IFirstPageOpener {
+// The hall package's page. Without it the login goes on at once: a page
+// that cannot be shown must not keep the player out of the hall.
+class HallFirstPage final : public IFirstPageOpener {
  public:
-  void Open(std::function<void()>) override { Platform::Log::Info("FirstPage", "the first-time page is due"); }
+  void Open(std::function<void()> completed) override {
+    using ClientFramework::UIManager;
+    UIFirstPagePanel* page = UIManager::HasInstance() ? UIManager::Instance()->ShowUI<UIFirstPagePanel>(
+                                                            ClientFramework::UIType::UIFirstPage)
+                                                      : nullptr;
+    if (page == nullptr) {
+      Platform::Log::Error("FirstPage", "the first-time page cannot be shown; going on without it");
+      if (completed) completed();
+      return;
+    }
+    page->CompletedCall = std::move(completed);
+  }
 };
 
 IFirstPageOpener*& Installed() {
@@ -19,9 +37,9 @@ IFirstPageOpener*& Installed() {
 }  // namespace
 
 IFirstPageOpener& FirstPageOpener::Current() {
-  static LogOnly logOnly;
+  static HallFirstPage hallPage;
   IFirstPageOpener* opener = Installed();
-  return opener != nullptr ? *opener : logOnly;
+  return opener != nullptr ? *opener : hallPage;
 }
 
 void FirstPageOpener::Install(IFirstPageOpener* opener) { Installed() = opener; }

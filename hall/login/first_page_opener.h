@@ -1,8 +1,7 @@
 #pragma once
 // Shows a new player the first-time page and runs `completed` once the
-// player has gone on from it. The hall's page installs itself here; until
-// it does, the default only logs that the page is due, and the login waits
-// there.
+// player has gone on from it: by default the hall package's page (panel
+// 63); tests put a stand-in in its place.
 
 #include <functional>
 

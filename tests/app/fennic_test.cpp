@@ -75,7 +75,7 @@ TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
     std::vector<std::string> arguments = ClientArguments();
     arguments.insert(arguments.end(), {"--log-level", "debug", "--frames", "100000", "--screenshot", screenshot.string()});
     FennicProcess client(arguments);
-    ASSERT_TRUE(client.WaitForLog("the first-time page is due")) << run.run << "\n" << client.Log();
+    ASSERT_TRUE(client.WaitForLog("GuestLoginShow")) << run.run << "\n" << client.Log();
     client.Terminate();
     EXPECT_EQ(client.Wait(), 0) << client.Log();
     const std::string log = client.Log();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
 #include "hall/login/fsm_scene_login.h"
+#include "hall/login/ui_first_page_panel.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/input_field.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
 #include "platform/core/log.h"
@@ -45,11 +49,24 @@ std::size_t HallEntries(const Platform::ScopedLogCapture& log) {
 
 class LoginFlowTest : public BootFixture {
  protected:
+  // One server for the whole process: the client builds most request
+  // addresses once per process. Each test is a new install (its own data
+  // folder, so its own device and account).
+  static void SetUpTestSuite() {
+    serverFolder = std::make_unique<TestSupport::TempFolder>();
+    sharedServer = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
+        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
+        serverFolder->path().string()});
+  }
+  static void TearDownTestSuite() {
+    sharedServer.reset();
+    serverFolder.reset();
+  }
   void SetUp() override {
     BootFixture::SetUp();
-    StartServer();
+    ASSERT_GT(sharedServer->port(), 0) << sharedServer->line();
     auto settings = ShippedSettings();
-    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = server->BaseUrl() + "/";
+    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = sharedServer->BaseUrl() + "/";
     WriteContentFolder(settings);
   }
   void TearDown() override {
@@ -71,13 +88,31 @@ class LoginFlowTest : public BootFixture {
     Platform::PlayerPrefs::Close();
   }
 
+  static UIFirstPagePanel* FirstPage() {
+    using ClientFramework::UIManager;
+    if (!UIManager::HasInstance() || !UIManager::Instance()->IsShowing(ClientFramework::UIType::UIFirstPage)) {
+      return nullptr;
+    }
+    return UIManager::Instance()->GetUI<UIFirstPagePanel>(ClientFramework::UIType::UIFirstPage);
+  }
+  // A tap on the middle of the page's object at `path`.
+  void Tap(UIFirstPagePanel& page, std::string_view path) {
+    Platform::RectTransform* target = page.GetChild(path);
+    ASSERT_NE(target, nullptr) << path;
+    const Platform::Rect rect = target->ScreenRect();
+    engine->input().PushTap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  }
+
   PassingFirstPage firstPage;
+  static inline std::unique_ptr<TestSupport::TempFolder> serverFolder;
+  static inline std::unique_ptr<TestSupport::ServerProcess> sharedServer;
 };
 
 TEST_F(LoginFlowTest, AFreshInstallSignsInOnceAndStopsAtTheFirstTimePage) {
   Platform::ScopedLogCapture log;
-  Run([&] { return log.Contains("the first-time page is due"); }, log);
+  Run([] { return FirstPage() != nullptr; }, log);
   Frames(120);
+  ASSERT_NE(FirstPage(), nullptr);
   EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
   EXPECT_FALSE(InHall());
   EXPECT_TRUE(DataManager::Instance().NoviceGuide());
@@ -150,6 +185,46 @@ TEST_F(LoginFlowTest, TheVersionCheckHoldsAnOlderAppAtTheTipAndLetsANewerOneOn) 
     EXPECT_EQ(log.Contains(AppVersionSystem::kOutdatedTip), !c.entersHall) << c.local;
     Restart();
   }
+}
+
+// The page fills a name of the shipped list one frame after it shows and
+// takes the fox avatar; a tap on "next" sends both and goes on to the hall.
+TEST_F(LoginFlowTest, TheFirstTimePageSendsARandomNameAndTheFoxAvatarThenTheHallFollows) {
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  Frames(2);
+  UIFirstPagePanel* page = FirstPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->nameInput.Get(), nullptr);
+  const std::string name = page->nameInput->text();
+  const std::string shipped = TestSupport::ReadFile(SourceDir() / "content/packages/HallPackage/UserNames.txt");
+  const std::vector<std::string> names = UIFirstPagePanel::ParseUserNames(shipped);
+  EXPECT_GE(names.size(), 10u);
+  EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_EQ(page->avatarUrl, "24");
+  EXPECT_TRUE(page->avatarUpdated);
+
+  Tap(*page, "Content/NextBtn");
+  ASSERT_TRUE(FramesUntil(InHall)) << log.Joined();
+  EXPECT_EQ(FirstPage(), nullptr);
+  EXPECT_EQ(UserInfo::Instance().UserName(), name);
+  EXPECT_EQ(UserInfo::Instance().UserAvator(), "24");
+  EXPECT_EQ(Count(log, "[FennicMsg] ProfileUserInfo "), 1u) << log.Joined();
+  EXPECT_EQ(HallEntries(log), 1u);
+}
+
+TEST(UIFirstPagePanelTest, TheShippedNameListIsSplitAtCommasWithoutBlanks) {
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Ann,Bo", {"Ann", "Bo"}},
+      {" Ann , Bo ,\n", {"Ann", "Bo"}},
+      {"Ann,,Bo,", {"Ann", "Bo"}},
+      {"", {}},
+      {"Solo", {"Solo"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UIFirstPagePanel::ParseUserNames(c.text), c.names) << c.text;
 }
 
 }  // namespace
