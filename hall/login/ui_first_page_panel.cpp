@@ -5,6 +5,8 @@
 
 #include "framework/packages/patch_helper.h"
 #include "hall/boot/game_assets.h"
+#include "hall/login/account/ui_account_panels.h"
+#include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
@@ -48,6 +50,9 @@ void UIFirstPagePanel::OnCreate() {
     input->onValueChanged().AddListener([this](const std::string&) { nameUpdated = true; });
   }
   if (auto* next = GetChild<Platform::Button>("Content/NextBtn")) next->onClick().AddListener([this] { ClickNext(); });
+  if (auto* signIn = GetChild<Platform::Button>("Content/SignInBtn")) {
+    signIn->onClick().AddListener([this] { ClickSignIn(); });
+  }
 
   auto names = ClientFramework::PatchHelper::HasInstance()
                    ? ClientFramework::PatchHelper::Instance()->LoadSync(kUserNames, GameAssets::Package_Hall())
@@ -97,6 +102,16 @@ void UIFirstPagePanel::ClickNext() {
     if (!page) return;  // the page went meanwhile
     _sending = false;
     if (edited) Completed();
+  });
+}
+
+void UIFirstPagePanel::ClickSignIn() {
+  const Platform::Ref<Platform::SceneObject> page = panelGo;
+  (void)ShowSignIn(true, [this, page] {
+    DataManager::Instance().Init([this, page] {
+      // An account that has been through the page before goes on at once.
+      if (page && IsShowing() && !DataManager::Instance().NoviceGuide()) Completed();
+    });
   });
 }
 

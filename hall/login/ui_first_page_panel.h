@@ -4,7 +4,8 @@
 // the player may edit, and the fox avatar (built-in avatar 24). "Next"
 // sends name and avatar with the current frame (ProfileUserInfo), then
 // closes and runs CompletedCall; when the edit is refused the page stays
-// for another try. Field texts never reach a log.
+// for another try. "Sign in" opens the sign-in dialog. Field texts never
+// reach a log.
 
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ class UIFirstPagePanel final : public ClientFramework::BasePanel {
   static std::vector<std::string> ParseUserNames(const std::string& text);
   // Goes on from the page, as the next button does.
   void ClickNext();
+  // Opens the sign-in dialog; signing in to another account here reloads
+  // the user data and stays in the login.
+  void ClickSignIn();
 
  protected:
   void OnCreate() override;

@@ -12,13 +12,17 @@
 #include "hall/boot/game_entry.h"
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
+#include "hall/login/account/account_notices.h"
+#include "hall/login/account/ui_account_panels.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/login/ui_first_page_panel.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/input_field.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
+#include "framework/settings/app_configs.h"
 #include "platform/core/log.h"
+#include "protocol/requests/fennic_message_mgr.h"
 #include "platform/core/player_prefs.h"
 #include "tests/hall/boot_fixture.h"
 
@@ -47,6 +51,13 @@ std::size_t HallEntries(const Platform::ScopedLogCapture& log) {
   return count;
 }
 
+class RecordingNotices final : public IAccountNotices {
+ public:
+  void Banner(const std::string& text) override { banners.push_back(text); }
+  void Tip(const std::string& text) override { tips.push_back(text); }
+  std::vector<std::string> banners, tips;
+};
+
 class LoginFlowTest : public BootFixture {
  protected:
   // One server for the whole process: the client builds most request
@@ -71,6 +82,7 @@ class LoginFlowTest : public BootFixture {
   }
   void TearDown() override {
     BootFixture::TearDown();
+    AccountNotices::Install(nullptr);
     FirstPageOpener::Install(nullptr);
     AppVersionSystem::SetLocalVersion("");
   }
@@ -95,8 +107,8 @@ class LoginFlowTest : public BootFixture {
     }
     return UIManager::Instance()->GetUI<UIFirstPagePanel>(ClientFramework::UIType::UIFirstPage);
   }
-  // A tap on the middle of the page's object at `path`.
-  void Tap(UIFirstPagePanel& page, std::string_view path) {
+  // A tap on the middle of the panel's object at `path`.
+  void Tap(ClientFramework::BasePanel& page, std::string_view path) {
     Platform::RectTransform* target = page.GetChild(path);
     ASSERT_NE(target, nullptr) << path;
     const Platform::Rect rect = target->ScreenRect();
@@ -225,6 +237,110 @@ TEST(UIFirstPagePanelTest, TheShippedNameListIsSplitAtCommasWithoutBlanks) {
       {"Solo", {"Solo"}},
   };
   for (const auto& c : cases) EXPECT_EQ(UIFirstPagePanel::ParseUserNames(c.text), c.names) << c.text;
+}
+
+// A guest in the hall opens the account dialog and registers: each bad
+// field is one banner and no request; a good pair binds the account, and
+// the password stays out of the preferences and the log.
+TEST_F(LoginFlowTest, RegisteringChecksEachFieldThenBindsTheAccount) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingNotices notices;
+  AccountNotices::Install(&notices);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  auto* choice = ClientFramework::UIManager::Instance()->ShowUI<UIAccountNewPanel>(ClientFramework::UIType::UIAccountNew);
+  ASSERT_NE(choice, nullptr);
+  Tap(*choice, "Content/RegisterBtn");
+  Frames(1);
+  auto* dialog = ClientFramework::UIManager::Instance()->GetUI<UIAccountRegisterPanel>(ClientFramework::UIType::UIAccountRegister);
+  ASSERT_TRUE(dialog != nullptr && dialog->IsShowing());
+
+  const std::string email = "reg" + std::to_string(UserInfo::Instance().UserId()) + "@example.org";
+  const struct {
+    std::string email, password;
+    const char* banner;
+  } refused[] = {
+      {"not-an-address", "secret12", "Email format is not correct!"},
+      {email, "12345", "Set 6-12 digit password!"},
+      {email, "1234567890123", "Set 6-12 digit password!"},
+  };
+  for (const auto& c : refused) {
+    notices.banners.clear();
+    dialog->SetFieldText(UIAccountDialog::kEmailField, c.email);
+    dialog->SetFieldText(UIAccountDialog::kPasswordField, c.password);
+    Tap(*dialog, "Content/ConfirmBtn");
+    Frames(2);
+    EXPECT_EQ(notices.banners, std::vector<std::string>{c.banner}) << c.email << " " << c.password;
+    EXPECT_TRUE(dialog->IsShowing());
+  }
+  EXPECT_EQ(Count(log, "[FennicMsg] RegisterAccountWithEmail "), 0u);
+
+  notices.banners.clear();
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "  " + email + " ");
+  dialog->SetFieldText(UIAccountDialog::kPasswordField, "goodpw77");
+  Tap(*dialog, "Content/ConfirmBtn");
+  ASSERT_TRUE(FramesUntil([&] { return !dialog->IsShowing(); })) << log.Joined();
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"Register success!"});
+  EXPECT_EQ(Count(log, "[FennicMsg] RegisterAccountWithEmail "), 1u);
+  EXPECT_EQ(Platform::PlayerPrefs::GetString("fennicemail"), email);
+  EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicpassward"));
+  EXPECT_FALSE(log.Contains("goodpw77"));
+
+  // Signing in again with the address in use: a banner and no request.
+  notices.banners.clear();
+  UIAccountSignInPanel* signIn = ShowSignIn(false, {});
+  ASSERT_NE(signIn, nullptr);
+  signIn->SetFieldText(UIAccountDialog::kEmailField, email);
+  signIn->SetFieldText(UIAccountDialog::kPasswordField, "goodpw77");
+  Tap(*signIn, "Content/SignInBtn");
+  Frames(2);
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"This account is already logged in"});
+  EXPECT_EQ(Count(log, "[FennicMsg] LoginByEmail "), 0u);
+}
+
+// The forgot-password dialog checks the address and confirms the mail with
+// a tip.
+TEST_F(LoginFlowTest, ForgottenPasswordMailIsConfirmedWithATip) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingNotices notices;
+  AccountNotices::Install(&notices);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  auto* dialog =
+      ClientFramework::UIManager::Instance()->ShowUI<UIAccountPwForgotPanel>(ClientFramework::UIType::UIAccountPwForgot);
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "nobody-at-all");
+  Tap(*dialog, "Content/SendBtn");
+  Frames(2);
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"Email format is not correct!"});
+  EXPECT_EQ(Count(log, "[FennicMsg] ForgitPasswardPost "), 0u);
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "forgot@example.org");
+  Tap(*dialog, "Content/SendBtn");
+  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] ForgitPasswardPost ") == 1; })) << log.Joined();
+  Frames(2);
+  EXPECT_EQ(notices.tips, std::vector<std::string>{"The email has been sent!"});
+  EXPECT_FALSE(dialog->IsShowing());
+}
+
+// The deletion code in both sign-in fields deletes the signed-in account,
+// forgets it on the device and ends the app; the code never reaches a log.
+TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  const std::string code = ClientFramework::AppConfigs::secrets().AccountDeleteCode;
+  ASSERT_EQ(code.size(), 8u);
+  UIAccountSignInPanel* signIn = ShowSignIn(false, {});
+  ASSERT_NE(signIn, nullptr);
+  signIn->SetFieldText(UIAccountDialog::kEmailField, code);
+  signIn->SetFieldText(UIAccountDialog::kPasswordField, code);
+  Tap(*signIn, "Content/SignInBtn");
+  EXPECT_TRUE(FramesUntil([&] { return engine->quitRequested(); })) << log.Joined();
+  EXPECT_EQ(Count(log, "[FennicMsg] RequestDeleteAccount "), 1u) << log.Joined();
+  EXPECT_FALSE(log.Contains(code));
+  EXPECT_TRUE(Protocol::FennicMessageMgr::Instance().fennicGameData().NeedPostLogin());
+  Stop();
+  EXPECT_EQ(exitStatus, 0);
 }
 
 }  // namespace
