@@ -1,5 +1,8 @@
 #include "hall/boot/scene_state_stand_ins.h"
 
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
+#include "hall/boot/ui_hall_stand_in_panel.h"
 #include "hall/text/number_expand.h"
 #include "hall/userdata/user_info.h"
 #include "platform/core/log.h"
@@ -13,6 +16,16 @@ void LoggingSceneState::OnExit() { Platform::Log::Info(_tag, "OnExit"); }
 void FsmSceneHall::OnEnter() {
   LoggingSceneState::OnEnter();
   Platform::Log::Info("Fsm Scene Hall", "hall for ", PlayerLine());
+  using ClientFramework::UIManager;
+  using ClientFramework::UIType;
+  if (!UIManager::HasInstance()) return;
+  UIManager::Instance()->Close(UIType::UIPatching);
+  (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+}
+
+void FsmSceneHall::OnExit() {
+  LoggingSceneState::OnExit();
+  if (ClientFramework::UIManager::HasInstance()) ClientFramework::UIManager::Instance()->Close(ClientFramework::UIType::UIHall);
 }
 
 std::string FsmSceneHall::PlayerLine() {
