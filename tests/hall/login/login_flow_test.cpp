@@ -21,6 +21,7 @@
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
 #include "framework/settings/app_configs.h"
+#include "platform/core/crypto/credential_store.h"
 #include "platform/core/log.h"
 #include "protocol/requests/fennic_message_mgr.h"
 #include "platform/core/player_prefs.h"
@@ -113,6 +114,32 @@ class LoginFlowTest : public BootFixture {
     ASSERT_NE(target, nullptr) << path;
     const Platform::Rect rect = target->ScreenRect();
     engine->input().PushTap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  }
+
+  // Binds `email` to the guest in the hall through the register dialog.
+  void RegisterInHall(const std::string& email, const std::string& password) {
+    auto* dialog = ClientFramework::UIManager::Instance()->ShowUI<UIAccountRegisterPanel>(
+        ClientFramework::UIType::UIAccountRegister);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetFieldText(UIAccountDialog::kEmailField, email);
+    dialog->SetFieldText(UIAccountDialog::kPasswordField, password);
+    dialog->ClickRegister();
+    ASSERT_TRUE(FramesUntil([&] { return !dialog->IsShowing(); }));
+  }
+  // Another device: the app closes and its data folder is emptied.
+  void NewDevice() {
+    Restart();
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry.path());
+  }
+  static void SignIn(const std::string& email, const std::string& password, bool fromLastPage) {
+    UIAccountSignInPanel* signIn = ShowSignIn(fromLastPage, {});
+    ASSERT_NE(signIn, nullptr);
+    signIn->SetFieldText(UIAccountDialog::kEmailField, email);
+    signIn->SetFieldText(UIAccountDialog::kPasswordField, password);
+    signIn->ClickSignIn();
+  }
+  static std::size_t LoginEntries(const Platform::ScopedLogCapture& log) {
+    return Count(log, "login state entered after ");
   }
 
   PassingFirstPage firstPage;
@@ -341,6 +368,81 @@ TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
   EXPECT_TRUE(Protocol::FennicMessageMgr::Instance().fennicGameData().NeedPostLogin());
   Stop();
   EXPECT_EQ(exitStatus, 0);
+}
+
+// A guest on a second device signs in to the account bound on the first:
+// the login runs again (LoginOff) and the hall shows that account.
+TEST_F(LoginFlowTest, SigningInToAnotherAccountRestartsTheLoginWithIt) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "swap" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "swapPw99");
+  NewDevice();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  const int guest = UserInfo::Instance().UserId();
+  ASSERT_NE(guest, bound);
+  SignIn(email, "swapPw99", false);
+  ASSERT_TRUE(FramesUntil([&] { return LoginEntries(log) == 2 && InHall(); })) << log.Joined();
+  EXPECT_EQ(UserInfo::Instance().UserId(), bound);
+  EXPECT_EQ(UserInfo::Instance().UserEmail(), email);
+  EXPECT_EQ(Count(log, "[FennicMsg] LoginByEmail "), 1u);
+  EXPECT_EQ(HallEntries(log), 2u);
+  EXPECT_FALSE(log.Contains("swapPw99"));
+}
+
+// From the first-time page the signed-in account only reloads the user
+// data: the login state is not entered again.
+TEST_F(LoginFlowTest, SigningInFromTheFirstTimePageReloadsTheRecordOnly) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "page" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "pagePw99");
+  NewDevice();
+  FirstPageOpener::Install(nullptr);
+
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  SignIn(email, "pagePw99", true);
+  ASSERT_TRUE(FramesUntil([&] { return UserInfo::Instance().UserId() == bound; })) << log.Joined();
+  Frames(30);
+  EXPECT_EQ(LoginEntries(log), 1u);
+  EXPECT_FALSE(InHall());
+  EXPECT_NE(FirstPage(), nullptr);  // the account is still new to the guide
+  EXPECT_EQ(Count(log, "[FennicMsg] GetUserData "), 2u) << log.Joined();
+}
+
+// A stored password the server no longer takes (5016) is forgotten with
+// its e-mail, and the device signs in as itself.
+TEST_F(LoginFlowTest, AStaleStoredPasswordFallsBackToTheDeviceLogin) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "stale" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "stalePw99");
+  Restart();
+  {
+    auto secrets = Platform::CredentialStore::Open({});
+    ASSERT_TRUE(secrets);
+    ASSERT_TRUE((*secrets)->Set("fennicpassward", "notThePw1"));
+  }
+  Platform::PlayerPrefs::DeleteKey("fennicgameversion");
+  Platform::PlayerPrefs::Save();
+  Platform::PlayerPrefs::Close();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  EXPECT_EQ(Count(log, "[FennicMsg] Login /account/login -> 1/5016"), 1u) << log.Joined();
+  EXPECT_EQ(Count(log, "[FennicMsg] Login /account/login -> 0/0"), 1u) << log.Joined();
+  EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicemail"));
+  EXPECT_EQ(Protocol::FennicMessageMgr::Instance().fennicGameData().uAccountPswd(), "");
+  EXPECT_GT(UserInfo::Instance().UserId(), 0);
 }
 
 }  // namespace
