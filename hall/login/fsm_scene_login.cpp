@@ -62,6 +62,8 @@ void FsmSceneLogin::OnEnter() {
   Platform::Log::Info(kTag, "login state entered after ", StartupClock::ElapsedMilliseconds(), " ms (frame ",
                       Platform::Time::frameCount(), ")");
   ++_entry;
+  _enteredFrame = Platform::Time::frameCount();
+  _enteredMs = StartupClock::ElapsedMilliseconds();
   _wentToHall = false;
   _outdated = false;
   EntryPackageCall = nullptr;
@@ -221,7 +223,9 @@ void FsmSceneLogin::EntryPackageCall_GoGame() {
 void FsmSceneLogin::GoGame() {
   if (_wentToHall) return;
   _wentToHall = true;
-  Platform::Log::Info(kTag, "signed in as user ", _services->manager().GetUserId(), ", to the hall");
+  Platform::Log::Info(kTag, "signed in as user ", _services->manager().GetUserId(), ", to the hall ",
+                      Platform::Time::frameCount() - _enteredFrame, " frames and ",
+                      StartupClock::ElapsedMilliseconds() - _enteredMs, " ms after entering");
   UniEvent::Run<>(GameEventType::LoginIn);
 }
 

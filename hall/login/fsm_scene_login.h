@@ -11,6 +11,7 @@
 // time since the client started, and the frame count). It is entered again
 // after LoginOff (another account); the hall package stays ready then.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,9 @@ class FsmSceneLogin final : public ClientFramework::IStateNode {
   bool _outdated = false;
   // Answers of an earlier entry are dropped once the state is entered again.
   int _entry = 0;
+  // When the state was last entered, for the log line of the way to the hall.
+  std::int64_t _enteredFrame = 0;
+  std::int64_t _enteredMs = 0;
   Platform::RoutineHandle _baseDataSteps;
   std::unique_ptr<LoginServices> _services;
 };

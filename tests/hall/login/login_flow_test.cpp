@@ -188,6 +188,11 @@ TEST_F(LoginFlowTest, ThePageLeadsToTheHallOnceAndTheNextStartPostsNoLogin) {
   ASSERT_NE(login, nullptr);
   EXPECT_TRUE(login->FennicReady());
   EXPECT_EQ(login->ProgressText(), "100%");
+  // The way from the login state to the hall with the stored sign-in, for
+  // the test report (measured, not checked).
+  for (const auto& record : log.Records()) {
+    if (record.text.find(", to the hall ") != std::string::npos) RecordProperty("stored_sign_in_to_hall", record.text);
+  }
 }
 
 TEST_F(LoginFlowTest, AnotherAppVersionOnDiskPostsOneLoginForTheSameDevice) {
