@@ -5,6 +5,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
 #include "hall/login/ui_first_page_panel.h"
+#include "hall/login/service_slot.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -29,19 +30,13 @@ class HallFirstPage final : public IFirstPageOpener {
   }
 };
 
-IFirstPageOpener*& Installed() {
-  static IFirstPageOpener* opener = nullptr;
-  return opener;
-}
-
 }  // namespace
 
 IFirstPageOpener& FirstPageOpener::Current() {
   static HallFirstPage hallPage;
-  IFirstPageOpener* opener = Installed();
-  return opener != nullptr ? *opener : hallPage;
+  return ServiceSlot<IFirstPageOpener>::Current(hallPage);
 }
 
-void FirstPageOpener::Install(IFirstPageOpener* opener) { Installed() = opener; }
+void FirstPageOpener::Install(IFirstPageOpener* opener) { ServiceSlot<IFirstPageOpener>::Install(opener); }
 
 }  // namespace Hall

@@ -1,5 +1,7 @@
 #include "hall/login/game_record_list.h"
 
+#include "hall/login/service_slot.h"
+
 namespace Hall {
 
 namespace {
@@ -11,19 +13,13 @@ class LoadedAtOnce final : public IGameRecordList {
   }
 };
 
-IGameRecordList*& Installed() {
-  static IGameRecordList* list = nullptr;
-  return list;
-}
-
 }  // namespace
 
 IGameRecordList& GameRecordList::Current() {
   static LoadedAtOnce atOnce;
-  IGameRecordList* list = Installed();
-  return list != nullptr ? *list : atOnce;
+  return ServiceSlot<IGameRecordList>::Current(atOnce);
 }
 
-void GameRecordList::Install(IGameRecordList* list) { Installed() = list; }
+void GameRecordList::Install(IGameRecordList* list) { ServiceSlot<IGameRecordList>::Install(list); }
 
 }  // namespace Hall

@@ -1,5 +1,6 @@
 #include "hall/login/account/account_notices.h"
 
+#include "hall/login/service_slot.h"
 #include "platform/core/log.h"
 #include "protocol/requests/fennic_message_mgr.h"
 
@@ -13,19 +14,13 @@ class DefaultNotices final : public IAccountNotices {
   void Tip(const std::string& text) override { Protocol::FennicMessageMgr::Instance().ShowTipMsg(text); }
 };
 
-IAccountNotices*& Installed() {
-  static IAccountNotices* notices = nullptr;
-  return notices;
-}
-
 }  // namespace
 
 IAccountNotices& AccountNotices::Current() {
   static DefaultNotices defaults;
-  IAccountNotices* notices = Installed();
-  return notices != nullptr ? *notices : defaults;
+  return ServiceSlot<IAccountNotices>::Current(defaults);
 }
 
-void AccountNotices::Install(IAccountNotices* notices) { Installed() = notices; }
+void AccountNotices::Install(IAccountNotices* notices) { ServiceSlot<IAccountNotices>::Install(notices); }
 
 }  // namespace Hall
