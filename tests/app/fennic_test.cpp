@@ -60,6 +60,32 @@ TEST_F(FennicTest, BootsToTheLoginStateAndQuitsWithStatusZeroOnATermSignal) {
   EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
 }
 
+// A fresh install signs in once as this device, gets a new record and stops
+// at the first-time page (the screenshot is its last frame); a second start
+// on the same data folder uses the stored sign-in and posts no login.
+TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  const struct {
+    const char* run;
+    std::size_t loginPosts;
+    std::size_t newRecords;  // the starting record saved
+  } runs[] = {{"first", 1, 1}, {"second", 0, 0}};
+  for (const auto& run : runs) {
+    const fs::path screenshot = folder / (std::string(run.run) + ".png");
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--log-level", "debug", "--frames", "100000", "--screenshot", screenshot.string()});
+    FennicProcess client(arguments);
+    ASSERT_TRUE(client.WaitForLog("GuestLoginShow")) << run.run << "\n" << client.Log();
+    client.Terminate();
+    EXPECT_EQ(client.Wait(), 0) << client.Log();
+    const std::string log = client.Log();
+    EXPECT_EQ(Count(log, "[FennicMsg] Login "), run.loginPosts) << run.run << "\n" << log;
+    EXPECT_EQ(Count(log, "[FennicMsg] UpdateUserData "), run.newRecords) << run.run << "\n" << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(screenshot)) << run.run;
+  }
+}
+
 // A link on the command line is held for the hall; any other link is one log
 // line, and the client starts as usual either way.
 TEST_F(FennicTest, AnOpenedLinkIsHeldAndARefusedOneOnlyLogged) {
