@@ -3,12 +3,19 @@
 
 # Warnings are errors for our own code only; Debian's headers are system
 # headers and are not affected.
-set(FENNIC_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-    -Wno-missing-field-initializers -Werror)
-# g++ 12's flow-based buffer warnings misfire on inlined std::string code once
-# the standard headers come precompiled (they are no longer "system" code
-# then); out-of-bounds accesses are caught by the asan build instead.
-list(APPEND FENNIC_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+set(FENNIC_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12's flow-based buffer warnings misfire on inlined std::string code once
+  # the standard headers come precompiled (they are no longer "system" code
+  # then); out-of-bounds accesses are caught by the asan build instead.
+  list(APPEND FENNIC_WARNINGS -Wshadow=local -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+       -Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # clang's nearest to g++'s -Wshadow=local; and g++'s view of a behaviour's
+  # private Start(clip, ...) beside the engine's Start() (by design) and of
+  # constants kept for log tags.
+  list(APPEND FENNIC_WARNINGS -Wshadow-uncaptured-local -Wno-overloaded-virtual -Wno-unused-const-variable)
+endif()
 
 # Standard headers nearly every file includes, compiled once per target: parsing
 # them again in every file was most of the build time (five times faster with
@@ -97,4 +104,23 @@ function(fennic_layer_check target folder)
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DFORBIDDEN=${forbidden}
             -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
     VERBATIM)
+endfunction()
+
+# fennic_fuzzer(NAME SOURCES ... LIBS ...)
+# A libFuzzer target, made only when FENNIC_BUILD_FUZZERS is on (a clang
+# build, see scripts/fuzz); `fennic_fuzzers` builds them all.
+function(fennic_fuzzer name)
+  if(NOT FENNIC_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+  if(NOT TARGET fennic_fuzzers)
+    add_custom_target(fennic_fuzzers)
+  endif()
+  add_dependencies(fennic_fuzzers ${name})
 endfunction()

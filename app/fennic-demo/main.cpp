@@ -17,7 +17,10 @@
 
 #include "demo_behaviours.h"
 #include "panels_scene.h"
+#include "platform/core/command_line.h"
 #include "platform/core/engine.h"
+#include "platform/core/paths.h"
+#include "platform/core/resources.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/ui/layout_file.h"
@@ -32,36 +35,40 @@ struct Options {
   bool panels = false;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+// What is wrong with the command line; empty when nothing is.
+std::string ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--frames" && i + 1 < argc) {
+    } else if (arg == "--frames" && hasValue) {
       char* end = nullptr;
       options.frames = std::strtol(argv[++i], &end, 10);
-      if (end == nullptr || *end != '\0' || options.frames <= 0) return false;
-    } else if (arg == "--screenshot" && i + 1 < argc) {
+      if (end == nullptr || *end != '\0' || options.frames <= 0) return "--frames takes a count above 0";
+    } else if (arg == "--screenshot" && hasValue) {
       options.screenshot = argv[++i];
-    } else if (arg == "--scene" && i + 1 < argc) {
+    } else if (arg == "--scene" && hasValue) {
       const std::string_view scene = argv[++i];
-      if (scene != "cards" && scene != "panels") return false;
+      if (scene != "cards" && scene != "panels") return "--scene takes cards or panels";
       options.panels = scene == "panels";
+    } else if (arg == "--frames" || arg == "--screenshot" || arg == "--scene") {
+      return std::string(arg) + " needs a value";
     } else {
-      return false;
+      return "unknown flag " + std::string(arg);
     }
   }
-  return true;
+  return {};
 }
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  return std::filesystem::canonical("/proc/self/exe", error).parent_path();
-}
-
-// What the build drew and synthesised: build/<preset>/generated-content,
-// beside the folder of the executable (build/<preset>/bin).
-std::filesystem::path GeneratedContent() { return ExecutableFolder().parent_path() / "generated-content"; }
+constexpr const char* kUsage = "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n";
+constexpr const char* kHelp =
+    "The platform on show: cards, text and buttons, or the panel system.\n"
+    "  --headless           draw into memory instead of a window; no sound\n"
+    "  --frames N           stop after N frames (headless default: 60, or the panel tour)\n"
+    "  --screenshot FILE    PNG of the last frame\n"
+    "  --scene cards|panels the cards layout (default) or the panels on their four layers\n";
+constexpr Platform::ProgramInfo kProgram{"fennic-demo", kUsage, kHelp};
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "fennic-demo: %s\n", message.c_str());
@@ -71,22 +78,25 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto done = Platform::HandleCommonFlags(argc, argv, kProgram)) return *done;
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n");
-    return 2;
-  }
+  if (const std::string wrong = ParseOptions(argc, argv, options); !wrong.empty())
+    return Platform::UsageError(kProgram, wrong);
+  const auto generated = Platform::Resources::Find(Platform::Resource::GeneratedContent);
+  if (!generated) return Platform::MissingResource(kProgram, generated.error());
+  if (auto found = Platform::Resources::Require({Platform::Resource::Content}); !found)
+    return Platform::MissingResource(kProgram, found.message());
   if (options.headless && options.frames == 0) options.frames = options.panels ? Demo::PanelsScene::TourFrames : 60;
 
   Platform::UiAssets assets;
   for (const char* kind : {"sprites", "sounds"}) {
-    if (auto loaded = assets.LoadFolder((GeneratedContent() / kind).string()); !loaded) return Fail(loaded.message());
+    if (auto loaded = assets.LoadFolder((*generated / kind).string()); !loaded) return Fail(loaded.message());
   }
   Demo::RegisterDemoBehaviours(assets);
-  // The build puts the cards layout (content/fennic-demo/demo.layout.json) next to the program.
   Platform::LayoutFilePtr layout;
   if (!options.panels) {
-    auto loaded = Platform::LayoutFile::LoadFile((ExecutableFolder() / "fennic-demo.layout.json").string(), assets);
+    const auto file = Platform::Paths::ContentPath() / "fennic-demo" / "demo.layout.json";
+    auto loaded = Platform::LayoutFile::LoadFile(file.string(), assets);
     if (!loaded) return Fail(loaded.error());
     layout = *loaded;
   }

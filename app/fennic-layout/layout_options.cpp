@@ -21,14 +21,6 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      options.help = true;
-      return options;
-    }
-    if (flag == "--version") {
-      options.version = true;
-      return options;
-    }
     if (flag == "--headless") {
       options.headless = true;
       continue;

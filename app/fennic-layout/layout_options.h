@@ -2,7 +2,8 @@
 // fennic-layout's command line:
 //   fennic-layout [--variant tripeaks|pyramid] [--data-dir DIR] [--headless]
 //                 [--preview ID] [--frames N] [--screenshot FILE]
-//                 [--script FILE] [--log-level LEVEL] [--help] [--version] FILE
+//                 [--script FILE] [--log-level LEVEL] FILE
+// (--help, --version and --resource-dir are every program's.)
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +24,6 @@ struct Options {
   std::string screenshot;
   std::string script;
   Platform::LogLevel logLevel = Platform::LogLevel::Info;
-  bool help = false;
-  bool version = false;
 };
 
 Platform::Result<Options> ParseOptions(int argc, const char* const* argv);
@@ -47,8 +46,6 @@ inline constexpr const char* kHelp =
     "  --script FILE          drive the editor as a person: frames, wait, tap, drag, key,\n"
     "                         type, screenshot, dump, quit (one command a line)\n"
     "  --log-level LEVEL      debug, info, warning, error or off\n"
-    "  --help                 this text\n"
-    "  --version              the program's version\n"
     "In the window: click selects a slot, a drag of the selected slot moves it, arrows nudge\n"
     "it by the step, Delete removes it, Ctrl+Z undoes, Ctrl+S saves, P takes the preview.\n";
 

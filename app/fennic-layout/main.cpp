@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "layout_options.h"
-#include "platform/core/app_version.h"
+#include "platform/core/command_line.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -51,20 +51,11 @@ Platform::Result<std::string> WritePreview(Platform::Engine& engine, LayoutCreat
 }  // namespace
 
 int main(int argc, char** argv) {
+  static constexpr Platform::ProgramInfo kProgram{"fennic-layout", FennicLayout::kUsage, FennicLayout::kHelp};
+  if (auto done = Platform::HandleCommonFlags(argc, argv, kProgram)) return *done;
   auto parsed = FennicLayout::ParseOptions(argc, argv);
-  if (!parsed) {
-    std::fprintf(stderr, "fennic-layout: %s\n%s", parsed.error().c_str(), FennicLayout::kUsage);
-    return 2;
-  }
+  if (!parsed) return Platform::UsageError(kProgram, parsed.error());
   const FennicLayout::Options& options = *parsed;
-  if (options.help) {
-    std::printf("%s\n%s", FennicLayout::kUsage, FennicLayout::kHelp);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("fennic-layout %s\n", std::string(Platform::AppVersion()).c_str());
-    return 0;
-  }
   Platform::Log::SetLevel(options.logLevel);
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
 

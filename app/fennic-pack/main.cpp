@@ -1,40 +1,50 @@
 // fennic-pack: builds the content-server folder (and the shipped copy) from
 // the authored content folder.
-//   fennic-pack --content DIR --out DIR [--version V] [--shipped DIR]
+//   fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR]
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "framework/packages/package_builder.h"
+#include "platform/core/command_line.h"
 
 namespace {
 
-int Usage(const char* why) {
-  std::fprintf(stderr, "fennic-pack: %s\nusage: fennic-pack --content DIR --out DIR [--version V] [--shipped DIR]\n",
-               why);
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR]\n";
+constexpr const char* kHelp =
+    "Packs the authored content's packages (DIR/packages/<Folder>) into versioned packages.\n"
+    "  --content DIR           the authored content folder (the repository's content/)\n"
+    "  --out DIR               the content-server folder to write (served under /content/)\n"
+    "  --package-version V     the version given to every package (default 1); a version\n"
+    "                          ending in 0000 marks one the client ships and never downloads\n"
+    "  --shipped DIR           also write the built-in copy the client carries (yoo/ and its\n"
+    "                          BuildinFileManifest)\n";
+constexpr Platform::ProgramInfo kProgram{"fennic-pack", kUsage, kHelp};
+
+int Usage(const std::string& why) { return Platform::UsageError(kProgram, why); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto done = Platform::HandleCommonFlags(argc, argv, kProgram)) return *done;
   ClientFramework::PackOptions options;
   options.Version = "1";
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (i + 1 >= argc) return Usage(("missing value after " + flag).c_str());
+    if (flag != "--content" && flag != "--out" && flag != "--package-version" && flag != "--shipped")
+      return Usage("unknown flag " + flag);
+    if (i + 1 >= argc) return Usage(flag + " needs a value");
     const char* value = argv[++i];
     if (flag == "--content") {
       options.ContentDir = value;
     } else if (flag == "--out") {
       options.OutDir = value;
-    } else if (flag == "--version") {
+    } else if (flag == "--package-version") {
       options.Version = value;
-    } else if (flag == "--shipped") {
-      options.ShippedDir = value;
     } else {
-      return Usage(("unknown flag " + flag).c_str());
+      options.ShippedDir = value;
     }
   }
   if (options.ContentDir.empty() || options.OutDir.empty()) return Usage("--content and --out are required");

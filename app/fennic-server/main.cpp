@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/resources.h"
 #include "server/content/content_service.h"
 #include "server/game/game_server.h"
 #include "server/http/http_listener.h"
 #include "server/settings/server_settings.h"
+#include "server_help.h"
 
 namespace {
 
@@ -25,19 +27,7 @@ struct Flags {
   std::string settingsFile;
 };
 
-int Usage(const std::string& why) {
-  std::fprintf(stderr,
-               "fennic-server: %s\nusage: fennic-server [--host H] [--port P] [--data-dir DIR] [--content-dir DIR] "
-               "[--settings FILE]\n",
-               why.c_str());
-  return 2;
-}
-
-std::filesystem::path BuildFolder() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : executable.parent_path().parent_path();
-}
+int Usage(const std::string& why) { return Platform::UsageError(FennicServer::kProgram, why); }
 
 bool ParsePort(const char* text, int& port) {
   char* end = nullptr;
@@ -50,6 +40,7 @@ bool ParsePort(const char* text, int& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto done = Platform::HandleCommonFlags(argc, argv, FennicServer::kProgram)) return *done;
   Flags flags;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
@@ -69,10 +60,12 @@ int main(int argc, char** argv) {
       return Usage("unknown flag " + flag);
     }
   }
-  // Defaults follow the build's layout: build/<preset>/bin/fennic-server
-  // next to build/<preset>/content-server.
-  if (flags.contentDir.empty()) flags.contentDir = (BuildFolder() / "content-server").string();
-  if (flags.dataDir.empty()) flags.dataDir = (BuildFolder() / "server-data").string();
+  if (flags.contentDir.empty()) {
+    auto found = Platform::Resources::Find(Platform::Resource::ServedContent);
+    if (!found) return Platform::MissingResource(FennicServer::kProgram, found.error());
+    flags.contentDir = found->string();
+  }
+  if (flags.dataDir.empty()) flags.dataDir = Platform::Resources::DefaultServerDataDir().string();
   std::error_code error;
   std::filesystem::create_directories(flags.dataDir, error);
   if (error) {

@@ -4,10 +4,13 @@
 // Without --headless the table opens in a window where a person plays on
 // with the mouse until the window closes or they leave the end window;
 // --screenshot saves the last frame (headless runs draw it in memory).
+// --resume continues the variant's saved game instead of dealing; leaving
+// the table saves a game in play, from a window or from a headless run
+// given --data-dir (bots run headless, many at once, and keep nothing).
 // See CONTRACTS' fennic-table for the flags, the moves file and the report.
 // Exit status 0; 2 for a bad command line (an unknown variant, rule or
-// layout included), a refused deal or a malformed moves file; 1 when the
-// table cannot be built.
+// layout included), a refused deal, a malformed moves file or content that
+// is nowhere to be found; 1 when the table cannot be built.
 
 #include <charconv>
 #include <cstdio>
@@ -20,14 +23,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/ui/ui_assets.h"
 #include "platform/core/pinned_deal.h"
 #include "platform/core/player_prefs.h"
+#include "table_help.h"
 #include "table_options.h"
 #include "variants/freecell/freecell_runner_variant.h"
 #include "variants/klondike/klondike_runner_variant.h"
@@ -72,14 +78,12 @@ Platform::Result<std::vector<int>> ReadDeal(const std::string& path) {
   return deal;
 }
 
-// The art and sounds the build drew and synthesised:
-// build/<preset>/generated-content beside the executable's bin folder.
+// The art and sounds the build drew and synthesised.
 Platform::Status LoadGeneratedContent(Platform::UiAssets& assets) {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  const std::filesystem::path content = exe.parent_path().parent_path() / "generated-content";
+  auto content = Platform::Resources::Find(Platform::Resource::GeneratedContent);
+  if (!content) return content.status();
   for (const char* kind : {"sprites", "sounds"})
-    if (Platform::Status loaded = assets.LoadFolder((content / kind).string()); !loaded) return loaded;
+    if (Platform::Status loaded = assets.LoadFolder((*content / kind).string()); !loaded) return loaded;
   return Platform::Status::Ok();
 }
 
@@ -97,12 +101,18 @@ void PrintSummary(const Tessary::Runner::TableSession& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto done = Platform::HandleCommonFlags(argc, argv, FennicTable::kProgram)) return *done;
   Platform::Result<FennicTable::Options> parsed = FennicTable::ParseOptions(argc, argv);
-  if (!parsed) {
-    std::fprintf(stderr, "fennic-table: %s\n%s", parsed.error().c_str(), FennicTable::kUsage);
-    return kExitRefused;
-  }
+  if (!parsed) return Platform::UsageError(FennicTable::kProgram, parsed.error());
   const FennicTable::Options& options = *parsed;
+  // The server runs several bots at once: without a folder of its own a
+  // table shares nothing and writes nothing.
+  if (options.dataDir.empty())
+    Platform::PlayerPrefs::UseMemoryOnly();
+  else
+    Platform::Paths::SetPersistentDataPath(options.dataDir);
+  if (Platform::Status found = Platform::Resources::Require({Platform::Resource::Content}); !found)
+    return Refuse(found.message());
   Tessary::Runner::RegisterKlondikeRunnerVariant();
   Tessary::Runner::RegisterTripeaksRunnerVariant();
   Tessary::Runner::RegisterPyramidRunnerVariant();
@@ -119,11 +129,15 @@ int main(int argc, char** argv) {
   session.layoutId = options.layoutId;
   session.settings = {options.cells, options.difficulty, options.suits};
   session.instant = options.instant;
+  session.settle = !options.noSettle;
+  session.resume = options.resume;
   session.scorePerSecond = options.scorePerSecond;
   // A person's games count in the statistics; the server's headless bots' do not.
   session.statistics = !options.headless || !options.dataDir.empty();
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
-  if (options.seed) {
+  if (options.resume) {
+    // The saved game brings its own deal.
+  } else if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);
   } else {
@@ -149,10 +163,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform::Display> display;
   std::optional<Platform::AudioOutput> audio;
   if (draws) {
-    if (Platform::Status loaded = LoadGeneratedContent(assets); !loaded) {
-      std::fprintf(stderr, "fennic-table: %s\n", loaded.message().c_str());
-      return 1;
-    }
+    if (Platform::Status loaded = LoadGeneratedContent(assets); !loaded) return Refuse(loaded.message());
     session.presentation = &assets;
     Platform::DisplayOptions displayOptions;
     displayOptions.kind = window ? Platform::DisplayKind::Window : Platform::DisplayKind::Headless;
@@ -169,7 +180,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<Platform::FrameClock> clock;
   if (window) clock = std::make_unique<Platform::RealClock>();
   Tessary::Runner::TableSession table(session, std::move(clock));
-  if (display) display->Attach(table.engine());
+  if (display) {
+    display->Attach(table.engine());
+    // A headless run draws only the frame its screenshot saves.
+    if (!window) table.engine().SetRenderer(nullptr);
+  }
   if (Platform::Status opened = table.Open(); !opened) {
     std::fprintf(stderr, "fennic-table: %s\n", opened.message().c_str());
     const bool refused =
@@ -182,6 +197,7 @@ int main(int argc, char** argv) {
     // The person plays on until the window closes or they leave the table.
     while (!table.engine().quitRequested() && !table.hall().LeftTable()) table.engine().Step();
   } else if (display) {
+    table.engine().SetRenderer(display.get());
     table.engine().Step();  // draws the table as the commands left it
   }
   if (display && !options.screenshot.empty()) {
@@ -189,6 +205,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
   }
   if (display) display->Detach();
+  // Leaving the table is going to the background: a game in play is saved,
+  // by a person's table, or by a headless one told where (bots run many at
+  // once and keep nothing).
+  if (window || !options.dataDir.empty()) table.SaveGame();
 
   if (options.json)
     std::cout << table.ReportJson(options.maxScore) << "\n";

@@ -37,6 +37,12 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       options.json = true;
     } else if (arg == "--max-score") {
       options.maxScore = true;
+    } else if (arg == "--no-settle") {
+      options.noSettle = true;
+    } else if (arg == "--resume") {
+      options.resume = true;
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return fail("--data-dir needs a folder");
     } else if (arg == "--variant") {
       if (!value(options.variant)) return fail("--variant needs a name");
     } else if (arg == "--rule") {
@@ -57,8 +63,6 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       if (!value(options.difficulty)) return fail("--difficulty needs normal or easy");
     } else if (arg == "--moves") {
       if (!value(options.movesFile)) return fail("--moves needs a file");
-    } else if (arg == "--data-dir") {
-      if (!value(options.dataDir)) return fail("--data-dir needs a folder");
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot)) return fail("--screenshot needs a file");
     } else if (arg == "--seed") {
@@ -76,7 +80,10 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
     }
   }
   if (options.variant.empty()) return fail("--variant is required");
-  if (options.dealFile.empty() == !options.seed.has_value()) return fail("give exactly one of --deal and --seed");
+  const bool dealt = !options.dealFile.empty() || options.seed.has_value();
+  if (options.resume && dealt) return fail("--resume continues a saved game: it takes no --deal or --seed");
+  if (!options.resume && options.dealFile.empty() == !options.seed.has_value())
+    return fail("give exactly one of --deal and --seed");
   return options;
 }
 

@@ -4,7 +4,7 @@
 //     (--deal FILE | --seed N) [--layout ID] [--cells 1|2|4] [--difficulty normal|easy]
 //     [--suits 1|2|4] [--moves FILE] [--bot]
 //     [--think SECONDS] [--headless] [--instant] [--screenshot FILE] [--json]
-//     [--score-per-second N] [--max-score] [--data-dir DIR]
+//     [--score-per-second N] [--max-score] [--no-settle] [--resume] [--data-dir DIR]
 
 #include <cstdint>
 #include <optional>
@@ -34,8 +34,12 @@ struct Options {
   bool json = false;
   int scorePerSecond = 2;
   bool maxScore = false;
-  // Where the stored preferences (statistics included) go; a headless run
-  // without it records no statistics.
+  // Commands act at once, without waiting for the glides of the last one.
+  bool noSettle = false;
+  // The variant's saved game instead of a deal.
+  bool resume = false;
+  // Where stored preferences (saved games and statistics) live; a headless
+  // run saves its game and records statistics only when given one.
   std::string dataDir;
 };
 
@@ -47,6 +51,6 @@ inline constexpr const char* kUsage =
     "                    [--cells 1|2|4] [--difficulty normal|easy] [--suits 1|2|4]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
-    "                    [--data-dir DIR]\n";
+    "                    [--no-settle] [--resume] [--data-dir DIR]\n";
 
 }  // namespace FennicTable

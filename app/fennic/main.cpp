@@ -3,8 +3,9 @@
 // app quits, the window closes, --frames runs out, the script ends a
 // headless run, or SIGINT/SIGTERM arrives; every one of those ends through
 // the same shutdown, which flushes the stored preferences.
-// Exit status: 0 after a quit, 1 when the client cannot start (or a script
-// command failed), 2 for a bad command line or a malformed script.
+// Exit status: 0 after a quit, 1 when the client cannot start (its data
+// folder in use by another client included) or a script command failed, 2
+// for a bad command line, a malformed script or content that is nowhere.
 
 #include <csignal>
 #include <cstdio>
@@ -15,11 +16,15 @@
 #include "framework/native/deep_link_scheme_manager.h"
 #include "hall/boot/client_scene.h"
 #include "hall/boot/startup_clock.h"
+#include "help.h"
 #include "options.h"
+#include "platform/core/command_line.h"
+#include "platform/core/data_folder_lock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/sdl/desktop_native_bridge.h"
+#include "platform/core/resources.h"
 #include "platform/sdl/display.h"
 #include "platform/ui/script/script_runner.h"
 
@@ -38,14 +43,17 @@ int Fail(int status, const std::string& why) {
 
 int main(int argc, char** argv) {
   Hall::StartupClock::Mark();
+  if (auto done = Platform::HandleCommonFlags(argc, argv, FennicApp::kProgram)) return *done;
   auto parsed = FennicApp::ParseOptions(argc, argv);
-  if (!parsed) {
-    std::fprintf(stderr, "fennic: %s\n%s", parsed.error().c_str(), FennicApp::kUsage);
-    return 2;
-  }
+  if (!parsed) return Platform::UsageError(FennicApp::kProgram, parsed.error());
   const FennicApp::Options& options = *parsed;
   Platform::Log::SetLevel(options.logLevel);
+  if (auto found = Platform::Resources::Require({Platform::Resource::Content, Platform::Resource::Shipped}); !found)
+    return Fail(2, found.message());
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+  // One client per data folder: two would write the same preferences and cache.
+  auto lock = Platform::DataFolderLock::Acquire(Platform::Paths::PersistentDataPath());
+  if (!lock) return Fail(1, lock.error());
 
   std::optional<std::vector<Platform::ScriptCommand>> script;
   if (!options.script.empty()) {

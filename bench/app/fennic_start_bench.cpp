@@ -66,6 +66,16 @@ void BM_ColdStartToLoginWithWarmCache(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(totalFrames, benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_ColdStartToLoginWithWarmCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// Ten starts, each its own repetition, reported as their median and maximum
+// (and mean); the budget is 250 ms.
+BENCHMARK(BM_ColdStartToLoginWithWarmCache)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& values) {
+      return *std::max_element(values.begin(), values.end());
+    });
 
 }  // namespace

@@ -37,13 +37,7 @@ void Launcher::Awake() {
     AppQuit::QuitWithError(settings.message());
     return;
   }
-  if (!_settings.GameServer.empty()) AppConfigs::OverrideGameServer(_settings.GameServer);
-  // A game server alone brings its content server: URL + "content".
-  if (!_settings.ContentServer.empty()) {
-    AppConfigs::OverrideContentServer(_settings.ContentServer);
-  } else if (!_settings.GameServer.empty()) {
-    AppConfigs::OverrideContentServer(AppConfigs::appSettings().GameServerUrl + "content");
-  }
+  AppConfigs::OverrideServers(_settings.GameServer, _settings.ContentServer);
   _configured = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One asynchronous operation of the asset-package manager. It advances only
-// inside AssetPackages::Update(), once a frame; callers poll IsDone() (from
-// their own per-frame step) and read the final status.
+// One asynchronous operation of the asset-package manager. It advances
+// inside AssetPackages::Update(), once a frame (the shipped-copy queue also
+// steps its own operations at once, see PatchQueue::Update); callers poll
+// IsDone() (from their own per-frame step) and read the final status.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "framework/packages/asset_package.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "framework/packages/asset_packages.h"
@@ -9,6 +10,7 @@
 #include "framework/packages/package_layout.h"
 #include "framework/packages/package_names.h"
 #include "framework/packages/resource_downloader.h"
+#include "framework/settings/app_configs.h"
 #include "platform/core/log.h"
 
 namespace ClientFramework {
@@ -45,6 +47,16 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+}  // namespace
+
+Platform::HttpRequest ContentRequest(const std::string& url, int timeoutSeconds) {
+  auto request = Platform::HttpRequest::Get(url, std::chrono::seconds(timeoutSeconds));
+  request.redirectHosts = AppConfigs::appSettings().ContentRedirectHosts;
+  return request;
+}
+
+namespace {
+
 std::int64_t NowMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -70,7 +82,7 @@ void UpdatePackageVersionOperation::Update() {
   // The time stamp keeps any cache on the way from answering with an old version.
   const std::string url = _package->PackageUrl() + "/" + PackageLayout::VersionFileName(_package->PackageName()) +
                           "?t=" + std::to_string(NowMillis());
-  auto request = Platform::HttpRequest::Get(url, std::chrono::seconds(_timeoutSeconds));
+  auto request = ContentRequest(url, _timeoutSeconds);
   request.maxBodyBytes = 1024;
   _request = AssetPackages::Http().Start(std::move(request), [this](Platform::HttpResponse response) {
     _request = 0;
@@ -98,14 +110,10 @@ void UpdatePackageManifestOperation::Activate(const std::string& text, bool from
   auto manifest = ParsePackageManifest(text, name + " manifest " + _version, name);
   if (!manifest) return Fail(manifest.error());
   if (manifest->PackageVersion != _version) return Fail(name + ": the manifest is of another version");
-  if (fromServer) {
-    auto saved = _package->_cache.SaveManifest(_version, text);
-    if (!saved.ok()) Platform::Log::Warning(kTag, name, ": cannot cache the manifest: ", saved.message());
-  }
-  if (_saveVersion && _package->PlayMode() == EPlayMode::HostPlayMode) {
-    auto saved = _package->_cache.SaveVersion(_version);
-    if (!saved.ok()) Platform::Log::Warning(kTag, name, ": cannot save the version: ", saved.message());
-  }
+  // Cached only once every file it names has passed (ClearUnusedCacheFilesAsync).
+  _package->_unconfirmed.reset();
+  if (_package->PlayMode() == EPlayMode::HostPlayMode)
+    _package->_unconfirmed = AssetPackage::Unconfirmed{fromServer ? text : std::string(), _saveVersion};
   _package->_manifest = std::move(manifest).value();
   _package->_loaded.clear();
   Succeed();
@@ -123,7 +131,7 @@ void UpdatePackageManifestOperation::Update() {
     return Activate(*text, false);
   }
   if (auto cached = _package->_cache.LoadManifestText(_version)) return Activate(*cached, false);
-  auto request = Platform::HttpRequest::Get(_package->PackageUrl() + "/" + fileName, std::chrono::seconds(_timeoutSeconds));
+  auto request = ContentRequest(_package->PackageUrl() + "/" + fileName, _timeoutSeconds);
   request.maxBodyBytes = kMaxManifestBytes;
   _request = AssetPackages::Http().Start(std::move(request), [this](Platform::HttpResponse response) {
     _request = 0;
@@ -214,14 +222,60 @@ std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloa
                                                                                     int failedTryAgain,
                                                                                     int timeoutSeconds) {
   return Track(std::make_shared<ResourceDownloaderOperation>(*this, FilesToDownload(), downloadingMaxNumber,
-                                                             failedTryAgain, timeoutSeconds));
+                                                             failedTryAgain, timeoutSeconds,
+                                                             AppConfigs::appSettings().MaxDownloadFileBytes));
 }
 
 std::shared_ptr<AsyncOperation> AssetPackage::ClearUnusedCacheFilesAsync() {
   return Track(std::make_shared<ImmediateOperation>([this]() {
-    if (_mode == EPlayMode::HostPlayMode && _manifest) _cache.ClearUnused(*_manifest);
+    if (_mode != EPlayMode::HostPlayMode || !_manifest) return Platform::Status::Ok();
+    if (_unconfirmed) {
+      const std::string& version = _manifest->PackageVersion;
+      if (!_unconfirmed->text.empty()) {
+        auto saved = _cache.SaveManifest(version, _unconfirmed->text);
+        if (!saved.ok()) Platform::Log::Warning(kTag, _name, ": cannot cache the manifest: ", saved.message());
+      }
+      if (_unconfirmed->saveVersion) {
+        auto saved = _cache.SaveVersion(version);
+        if (!saved.ok()) Platform::Log::Warning(kTag, _name, ": cannot save the version: ", saved.message());
+      }
+      _unconfirmed.reset();
+    }
+    _cache.ClearUnused(*_manifest);
     return Platform::Status::Ok();
   }));
+}
+
+Platform::Result<std::string> AssetPackage::FallBackToGoodVersion() {
+  using Out = Platform::Result<std::string>;
+  struct Candidate {
+    std::string version;
+    Platform::Result<std::string> text;
+    const char* from;
+  };
+  std::vector<Candidate> candidates;
+  if (const std::string cached = _cache.LoadVersion(); !cached.empty())
+    candidates.push_back({cached, _cache.LoadManifestText(cached), "cached"});
+  if (auto shipped = ReadShipped(PackageLayout::VersionFileName(_name))) {
+    const std::string version = Trimmed(*shipped);
+    if (IsSafePackageVersion(version))
+      candidates.push_back({version, ReadShipped(PackageLayout::ManifestFileName(_name, version)), "shipped"});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return IsNewerPackageVersion(a.version, b.version); });
+  for (Candidate& candidate : candidates) {
+    if (!candidate.text) continue;
+    auto manifest = ParsePackageManifest(*candidate.text, _name + " " + candidate.from + " manifest", _name);
+    if (!manifest || manifest->PackageVersion != candidate.version) continue;
+    const bool whole = std::all_of(manifest->Files.begin(), manifest->Files.end(),
+                                   [this](const PackageFile& file) { return _cache.Has(file) || ShippedIntact(file); });
+    if (!whole) continue;
+    _manifest = std::move(manifest).value();
+    _unconfirmed.reset();
+    _loaded.clear();
+    return candidate.version + " (" + candidate.from + ")";
+  }
+  return Out::Fail(_name + " has no other version with every file intact");
 }
 
 void AssetPackage::UnloadUnusedAssets() {

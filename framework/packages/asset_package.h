@@ -15,6 +15,7 @@
 #include "framework/packages/asset_operation.h"
 #include "framework/packages/package_cache.h"
 #include "framework/packages/package_manifest.h"
+#include "platform/core/net/http_client.h"
 #include "platform/core/result.h"
 
 namespace ClientFramework {
@@ -77,6 +78,10 @@ class AssetLoadOperation final : public AsyncOperation {
   std::shared_ptr<const std::string> _bytes;
 };
 
+// A GET to the content server: its redirects stay on the server's origin
+// or the hosts the settings list (ContentRedirectHosts).
+Platform::HttpRequest ContentRequest(const std::string& url, int timeoutSeconds);
+
 class AssetPackage {
  public:
   explicit AssetPackage(std::string packageName);
@@ -105,7 +110,16 @@ class AssetPackage {
   std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader(int downloadingMaxNumber = 10,
                                                                         int failedTryAgain = 3,
                                                                         int timeoutSeconds = 60);
+  // Host mode: keeps the active manifest (and the version) in the cache now
+  // that every file it names has passed its check, then removes what it
+  // does not name. A manifest from the server is kept only here, so one that
+  // lies about its files is fetched again on the next run, never reused.
   std::shared_ptr<AsyncOperation> ClearUnusedCacheFilesAsync();
+  // After the active version failed to patch: makes the newest good version
+  // active instead, the last one patched whole (from the cache) or the
+  // shipped copy, whichever is newer and has every file intact. Returns the
+  // version now active; nothing changes when there is none.
+  Platform::Result<std::string> FallBackToGoodVersion();
   // Drops loaded assets nobody holds any more.
   void UnloadUnusedAssets();
 
@@ -143,6 +157,12 @@ class AssetPackage {
   bool _initialized = false;
   std::string _packageUrl;
   std::optional<PackageManifest> _manifest;
+  // The server's manifest text of the active version, until its files pass.
+  struct Unconfirmed {
+    std::string text;
+    bool saveVersion = false;
+  };
+  std::optional<Unconfirmed> _unconfirmed;
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _loaded;
   std::vector<std::shared_ptr<AsyncOperation>> _operations;
 };

@@ -54,6 +54,27 @@ Platform::Status PackageCache::SaveVersion(const std::string& version) const {
   return WriteFileAtomically(_folder / PackageLayout::VersionFileName(_packageName), version);
 }
 
+std::string PackageCache::LoadVersion() const {
+  auto text = ReadWholeFile(_folder / PackageLayout::VersionFileName(_packageName), 1024);
+  if (!text || !IsSafePackageVersion(*text)) return {};
+  return *text;
+}
+
+void PackageCache::RemovePartialDownloads(const fs::path& root) {
+  std::error_code error;
+  int removed = 0;
+  for (const auto& package : fs::directory_iterator(root, error)) {
+    std::error_code inner;
+    for (const auto& entry : fs::directory_iterator(package.path() / "files", inner)) {
+      // Cached files are named <crc32>_<size>; anything with a dot is a
+      // download that never finished (".fetch", ".fetch.part-...").
+      if (entry.path().filename().string().find('.') != std::string::npos && fs::remove(entry.path(), inner))
+        ++removed;
+    }
+  }
+  if (removed > 0) Platform::Log::Info("Patch", "removed ", removed, " partial downloads left by an earlier run");
+}
+
 void PackageCache::ClearUnused(const PackageManifest& keep) const {
   std::set<std::string> wanted;
   for (const auto& file : keep.Files) wanted.insert(CacheName(file));

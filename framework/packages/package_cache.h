@@ -33,6 +33,12 @@ class PackageCache {
   Platform::Status SaveManifest(const std::string& version, const std::string& text) const;
   Platform::Result<std::string> LoadManifestText(const std::string& version) const;
   Platform::Status SaveVersion(const std::string& version) const;
+  // The version saved last, the last one patched whole; empty when none is.
+  std::string LoadVersion() const;
+
+  // Removes what interrupted downloads left in every package's files/
+  // folder below `root` (the patcher does it at start-up).
+  static void RemovePartialDownloads(const std::filesystem::path& root);
 
   // Removes every cached file the manifest does not name, leftovers of
   // interrupted downloads, and the manifests of other versions.

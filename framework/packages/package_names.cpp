@@ -1,5 +1,7 @@
 #include "framework/packages/package_names.h"
 
+#include <algorithm>
+
 namespace ClientFramework {
 
 namespace {
@@ -22,6 +24,18 @@ bool IsSafeSegment(std::string_view segment, std::size_t maxLength) {
 bool IsSafePackageName(std::string_view name) { return IsSafeSegment(name, 128); }
 
 bool IsSafePackageVersion(std::string_view version) { return IsSafeSegment(version, 128); }
+
+bool IsNewerPackageVersion(std::string_view a, std::string_view b) {
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (digits(a) && digits(b)) {
+    a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+    b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+    if (a.size() != b.size()) return a.size() > b.size();
+  }
+  return a > b;
+}
 
 bool IsSafePackageFileName(std::string_view name) {
   if (name.empty() || name.size() > 512) return false;

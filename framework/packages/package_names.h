@@ -12,6 +12,10 @@ namespace ClientFramework {
 bool IsSafePackageName(std::string_view name);
 bool IsSafePackageVersion(std::string_view version);
 
+// Whether version `a` is newer than `b`: by number when both are whole
+// numbers ("10" after "9"), else by text.
+bool IsNewerPackageVersion(std::string_view a, std::string_view b);
+
 // A file name inside a package: one or more segments separated by '/', each
 // made of letters, digits, '_', '-', '.', none empty, none starting with '.'
 // (so never "." or ".."), at most 512 characters in all.

@@ -42,6 +42,8 @@ void PatchHelper::OnCreate() {
   packageHelper = std::make_unique<PackageVersionHelper>();
   _packageLoadedList.clear();
   DelayUnloadPackagesList.clear();
+  // A run that ended mid-download left its partial files behind.
+  PackageCache::RemovePartialDownloads(PackageCache::DefaultRoot());
   (void)UniEvent::AddListener<std::string>(PatchEventType::PackageLoaded,
                                            Callback<std::string>::Bind<&PatchHelper::Handle_OnPackageLoaded>(this));
   (void)UniEvent::AddListener<std::string>(PatchEventType::DestoryPackage,
@@ -125,7 +127,7 @@ void PatchHelper::LoadBackupAddressFile() {
 void PatchHelper::HttpsGet(bool resetErrorCount, const std::string& url, TextCall successCall, FailedCall failedCall) {
   if (resetErrorCount) httpsErrorCount = 0;
   _httpsRequest = AssetPackages::Http().Start(
-      Platform::HttpRequest::Get(url, std::chrono::seconds(10)),
+      ContentRequest(url, 10),
       [this, url, success = std::move(successCall), failed = std::move(failedCall)](Platform::HttpResponse response) {
         _httpsRequest = 0;
         if (response.ok()) return success(response.body);
@@ -162,7 +164,12 @@ void PatchHelper::AddPatchPackage(const std::string& packageName, PatchStartCall
     hostServerHelper->AddPatchEvent(std::move(request));
   } else {
     if (!offlineHelper) offlineHelper = std::make_unique<PatchOffline>(*packageHelper);
+    const bool idle = !offlineHelper->isPatching();
     offlineHelper->AddPatchEvent(std::move(request));
+    // The shipped copy is on the disk: an idle queue starts on it now, not a
+    // frame later (the start callbacks and, usually, the completion run
+    // before this returns, as for a package already loaded).
+    if (idle) offlineHelper->Update();
   }
 }
 

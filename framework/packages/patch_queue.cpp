@@ -38,6 +38,15 @@ void PatchQueue::AddPatchEvent(PatchHelperEvent request) {
 }
 
 void PatchQueue::Update() {
+  // A completion callback that asks for another package lands here again:
+  // that request waits for the next frame instead of nesting.
+  if (_updating) return;
+  _updating = true;
+  StepPatching();
+  _updating = false;
+}
+
+void PatchQueue::StepPatching() {
   if (!_patching) {
     if (patchEventList.empty()) return;
     _patching = true;
@@ -45,7 +54,19 @@ void PatchQueue::Update() {
     Go(Stage::Destroy);
     Current().Start();
   }
-  Step();
+  if (!StagesShareFrames()) return Step();
+  // Every stage of the shipped copy is work on local files that its
+  // operation finishes in one step: run the operation at once and go on
+  // while stages keep finishing, so a package takes a frame, not ten.
+  constexpr int kMaxStagesPerFrame = 16;
+  for (int i = 0; i < kMaxStagesPerFrame && _patching; ++i) {
+    const Stage stage = _stage;
+    const AsyncOperation* operation = _operation.get();
+    Step();
+    if (_operation && !_operation->IsDone()) _operation->Step();
+    const bool moved = _stage != stage || _operation.get() != operation || !_patching;
+    if (!moved && !(_operation && _operation->IsDone())) break;
+  }
 }
 
 void PatchQueue::Finish(bool success) {
@@ -112,6 +133,17 @@ void PatchHostServer::OnError(Stage retry, const std::string& why) {
   Platform::Log::Warning(kTag, request.Package, ": ", why, " (error ", request.ErrorCount, ")");
   _downloader.reset();
   if (request.ErrorCount < Error_Max) return Go(retry);
+  // The version on offer does not load; the one the device has still does.
+  AssetPackage* package = AssetPackages::TryGetPackage(request.Package);
+  if (package != nullptr && package->IsInitialized()) {
+    auto used = package->FallBackToGoodVersion();
+    if (used) {
+      Platform::Log::Warning(kTag, request.Package, ": version ", _versions.LastestVersion(request.Package),
+                             " did not load; using version ", *used, " until it does (tried again on the next start)");
+      return Finish(true);
+    }
+    Platform::Log::Error(kTag, used.error());
+  }
   Finish(false);
 }
 

@@ -38,6 +38,10 @@ class PatchQueue {
 
   // Runs the current stage once; the queue calls it every frame while patching.
   virtual void Step() = 0;
+  // Whether a stage whose work is done at once hands over to the next stage
+  // in the same frame (the shipped copy, read from the disk), rather than a
+  // frame later (the host queue, whose steps wait a frame between them).
+  virtual bool StagesShareFrames() const { return false; }
 
   PatchHelperEvent& Current() { return patchEventList.front(); }
   void Go(Stage stage) {
@@ -62,7 +66,10 @@ class PatchQueue {
   std::shared_ptr<AsyncOperation> _operation;
 
  private:
+  void StepPatching();
+
   bool _patching = false;
+  bool _updating = false;
   std::string _patchingPackage;
 };
 
@@ -96,6 +103,7 @@ class PatchOffline final : public PatchQueue {
 
  private:
   void Step() override;
+  bool StagesShareFrames() const override { return true; }
 };
 
 }  // namespace ClientFramework

@@ -7,6 +7,7 @@
 #include "framework/packages/asset_package.h"
 #include "framework/packages/asset_packages.h"
 #include "framework/packages/package_file_check.h"
+#include "framework/settings/app_configs.h"
 #include "platform/core/log.h"
 
 namespace ClientFramework {
@@ -25,7 +26,7 @@ fs::path FetchPath(const fs::path& finalPath) {
 
 ResourceDownloaderOperation::ResourceDownloaderOperation(AssetPackage& package, std::vector<PackageFile> files,
                                                          int downloadingMaxNumber, int failedTryAgain,
-                                                         int timeoutSeconds)
+                                                         int timeoutSeconds, std::uint64_t maxFileBytes)
     : _package(&package),
       _maxRunning(downloadingMaxNumber > 0 ? downloadingMaxNumber : 1),
       _maxAttempts(failedTryAgain > 0 ? failedTryAgain : 1),
@@ -35,6 +36,11 @@ ResourceDownloaderOperation::ResourceDownloaderOperation(AssetPackage& package, 
   std::set<std::pair<std::uint32_t, std::uint64_t>> seen;
   for (PackageFile& file : files) {
     if (!seen.emplace(file.FileCRC32, file.FileSize).second) continue;
+    if (file.FileSize > maxFileBytes && _failure.empty()) {
+      _failure = package.PackageName() + ": " + file.FileName + " claims " + std::to_string(file.FileSize) +
+                 " bytes, more than the download limit of " + std::to_string(maxFileBytes) +
+                 " bytes (MaxDownloadFileBytes)";
+    }
     _totalBytes += file.FileSize;
     _files.push_back(std::move(file));
   }
@@ -81,6 +87,7 @@ void ResourceDownloaderOperation::StartNext() {
     fs::create_directories(target.parent_path(), error);
     auto request = Platform::HttpRequest::Download(_package->PackageUrl() + "/" + file.FileName, FetchPath(target),
                                                    std::chrono::seconds(_timeoutSeconds));
+    request.redirectHosts = AppConfigs::appSettings().ContentRedirectHosts;
     // A server sending more than the manifest says is cut off early.
     request.maxBodyBytes = file.FileSize;
     auto self = _self;

@@ -6,7 +6,9 @@
 // A file lands under a temporary name, is checked against the manifest
 // (size and CRC-32) and only then renamed into the cache; a file that fails
 // the check counts as a failed attempt. When one file has used all its
-// attempts the downloader fails and drops the transfers still running.
+// attempts the downloader fails and drops the transfers still running. A
+// manifest may claim any size: a file above `maxFileBytes` fails the
+// downloader before anything is fetched.
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ class ResourceDownloaderOperation final : public AsyncOperation {
   using ProgressCallback = std::function<void(int, int, std::uint64_t, std::uint64_t)>;
 
   ResourceDownloaderOperation(AssetPackage& package, std::vector<PackageFile> files, int downloadingMaxNumber,
-                              int failedTryAgain, int timeoutSeconds);
+                              int failedTryAgain, int timeoutSeconds, std::uint64_t maxFileBytes);
   ~ResourceDownloaderOperation() override;
 
   int TotalDownloadCount() const { return static_cast<int>(_files.size()); }

@@ -1,5 +1,6 @@
 #include "framework/settings/app_configs.h"
 
+#include "framework/packages/backup_address_file.h"
 #include "platform/core/paths.h"
 
 namespace ClientFramework {
@@ -27,6 +28,9 @@ void AppConfigs::OverrideContentServer(const std::string& hostServer) {
   while (!base.empty() && base.back() == '/') base.pop_back();
   _appSettings.ReleaseContentServer = base;
   _appSettings.LocalContentServer = base;
+  _appSettings.FallbackBackupFileUrl = base + "/Vellmar/game_url.txt";
+  _appSettings.BackupHostAllowList.clear();
+  if (auto host = HostOfAddress(base)) _appSettings.BackupHostAllowList.push_back(*host);
 }
 
 void AppConfigs::OverrideGameServer(const std::string& baseUrl) {
@@ -36,6 +40,13 @@ void AppConfigs::OverrideGameServer(const std::string& baseUrl) {
   if (!base.empty() && base.back() != '/') base.push_back('/');
   _appSettings.GameServerUrl = base;
   _appSettings.Domain = base;
+}
+
+void AppConfigs::OverrideServers(const std::string& gameServer, const std::string& contentServer) {
+  std::string content = contentServer;
+  if (content.empty() && !gameServer.empty()) content = gameServer + (gameServer.back() == '/' ? "" : "/") + "content";
+  if (!content.empty()) OverrideContentServer(content);
+  if (!gameServer.empty()) OverrideGameServer(gameServer);
 }
 
 }  // namespace ClientFramework

@@ -26,8 +26,15 @@ class AppConfigs {
   static Platform::Status Init(bool isInternalTesting, EUrlMode urlMode);
 
   // Command-line overrides of the addresses read from the settings.
+  // `--content URL`: the content-server base, and the only backup place: the
+  // backup address file is looked for on that server and may name only its host.
   static void OverrideContentServer(const std::string& hostServer);
+  // `--server URL`: the game-server base and the event-report `Domain`.
   static void OverrideGameServer(const std::string& baseUrl);
+  // Both flags, either possibly empty (kept from the settings). A game
+  // server alone brings its content server along, URL + "content": the
+  // reference server serves both on one port.
+  static void OverrideServers(const std::string& gameServer, const std::string& contentServer);
 
   static bool IsInternalTesting() { return _isInternalTesting; }
   static EUrlMode UrlMode() { return _urlMode; }

@@ -62,7 +62,14 @@ Platform::Result<AppSettings> LoadAppSettings(const std::string& path) {
   std::int64_t socketPort = settings.SocketPort;
   fields.Take(in.String("SocketHost", settings.SocketHost), settings.SocketHost);
   fields.Take(in.Int("SocketPort", socketPort), socketPort);
+  std::int64_t maxDownload = 0;
+  fields.Take(in.Int("MaxDownloadFileBytes", static_cast<std::int64_t>(AppSettings::kDefaultMaxDownloadFileBytes)),
+              maxDownload);
+  fields.Take(in.StringList("ContentRedirectHosts", {}), settings.ContentRedirectHosts);
   if (!fields.ok()) return fields.Status();
+  if (maxDownload <= 0)
+    return Platform::Result<AppSettings>::Fail(in.FieldError("MaxDownloadFileBytes", "must be above 0"));
+  settings.MaxDownloadFileBytes = static_cast<std::uint64_t>(maxDownload);
 
   if (alphaReduce < std::numeric_limits<int>::min() || alphaReduce > std::numeric_limits<int>::max()) {
     return Platform::Result<AppSettings>::Fail(in.FieldError("TextureAlphaReduce", "out of range"));

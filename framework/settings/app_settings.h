@@ -4,6 +4,7 @@
 // plus every address the client talks to. It ships as
 // app/AppSettings.json in the shipped folder, outside every package.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ struct AppSettings {
   // file; loopback and 6666 when absent).
   std::string SocketHost = "127.0.0.1";
   int SocketPort = 6666;
+  // Package downloads. A manifest may claim any size: no file larger than
+  // this is fetched (the package then falls back to its last good version).
+  std::uint64_t MaxDownloadFileBytes = kDefaultMaxDownloadFileBytes;
+  // Hosts besides the content server's own origin that its answers may
+  // redirect to.
+  std::vector<std::string> ContentRedirectHosts;
+
+  static constexpr std::uint64_t kDefaultMaxDownloadFileBytes = 256ull * 1024 * 1024;
 };
 
 // The hosts a backup address file may name unless the settings list others.

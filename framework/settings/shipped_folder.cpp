@@ -1,6 +1,6 @@
 #include "framework/settings/shipped_folder.h"
 
-#include <system_error>
+#include "platform/core/resources.h"
 
 namespace ClientFramework {
 
@@ -11,18 +11,11 @@ std::filesystem::path& Override() {
   return path;
 }
 
-std::filesystem::path BesideExecutable() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path(error) / "shipped";
-  return executable.parent_path().parent_path() / "shipped";
-}
-
 }  // namespace
 
 std::filesystem::path ShippedFolder::Path() {
   if (!Override().empty()) return Override();
-  return BesideExecutable();
+  return Platform::Resources::PathOr(Platform::Resource::Shipped);
 }
 
 void ShippedFolder::SetPath(std::filesystem::path path) { Override() = std::move(path); }

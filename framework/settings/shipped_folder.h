@@ -1,8 +1,8 @@
 #pragma once
 // The shipped folder: the built-in package copy ("yoo" and its
-// BuildinFileManifest) that an installed client carries next to its
-// executable. By default it is "shipped" beside the executable's bin folder,
-// where the build's packing step puts it.
+// BuildinFileManifest) that the client carries. By default it is the one the
+// resource lookup finds (platform/core/resources.h): the install's
+// share/fennic/shipped, or the build's packing output.
 
 #include <filesystem>
 

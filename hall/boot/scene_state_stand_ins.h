@@ -24,9 +24,16 @@ class LoggingSceneState : public ClientFramework::IStateNode {
   std::string _tag;
 };
 
+// Until the lobby replaces it, the hall shows who signed in (name, user
+// id, level and the three balances) on its stand-in panel and in one log
+// line on entry; the patching panel goes when the hall comes.
 class FsmSceneHall final : public LoggingSceneState {
  public:
   FsmSceneHall() : LoggingSceneState("Fsm Scene Hall") {}
+  void OnEnter() override;
+  void OnExit() override;
+  // "<name> (id N), level L, credits C, bonus credits B, diamonds D".
+  static std::string PlayerLine();
 };
 
 class FsmSceneBouncingBallGame final : public LoggingSceneState {

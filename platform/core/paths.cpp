@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 
 namespace Platform {
 
@@ -53,28 +54,7 @@ void CreateDataFolder(const fs::path& folder) {
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
 }
 
-fs::path DefaultContentPath() {
-  if (auto fromEnvironment = Environment("FENNIC_CONTENT_DIR")) return *fromEnvironment;
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  return Paths::FindContentFolder(error ? fs::current_path(error) : executable.parent_path());
-}
-
 }  // namespace
-
-fs::path Paths::FindContentFolder(const fs::path& start) {
-  std::error_code error;
-  for (fs::path folder = start;; folder = folder.parent_path()) {
-    // build/<preset>/content is where CMake builds the content generators,
-    // not shipped content: the search goes on above it.
-    const fs::path candidate = folder / "content";
-    if (fs::is_directory(candidate, error) && !fs::exists(candidate / "CMakeFiles", error)) return candidate;
-    if (folder == folder.parent_path()) break;
-  }
-  // Nothing found: a path that names where content was looked for, so a
-  // file that then fails to load says so.
-  return start / "content";
-}
 
 fs::path Paths::PersistentDataPath() {
   PathState& state = State();
@@ -97,7 +77,7 @@ void Paths::SetPersistentDataPath(fs::path folder) {
 fs::path Paths::ContentPath() {
   PathState& state = State();
   std::lock_guard lock(state.mutex);
-  if (!state.contentPath) state.contentPath = DefaultContentPath();
+  if (!state.contentPath) state.contentPath = Resources::PathOr(Resource::Content);
   return *state.contentPath;
 }
 

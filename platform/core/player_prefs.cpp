@@ -34,6 +34,13 @@ PreferenceStore& Store() {
 
 }  // namespace
 
+void PlayerPrefs::UseMemoryOnly() {
+  Close();
+  auto store = PreferenceStore::InMemory();
+  if (!store) std::abort();  // only a failure to allocate memory
+  Current().emplace(std::move(*store));
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {

@@ -30,6 +30,10 @@ class PlayerPrefs {
   static void DeleteAll();
   static void Save();
 
+  // Keeps the preferences of this run in memory only: nothing is read from
+  // or written to the data folder (a table run without --data-dir).
+  static void UseMemoryOnly();
+
   // Saves and closes the store; the next call opens it again, in the data
   // folder in force then. The app calls it before it exits.
   static void Close();

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #include <map>
 #include <vector>
@@ -18,14 +22,29 @@ bool& ReportedSilence() {
   return reported;
 }
 
+// ALSA writes each step of a failed device search to standard error; on a
+// machine without sound that is a screenful before the one line that says
+// so. Its lines go to the debug log instead.
+void AlsaToDebugLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+  if (!Log::Enabled(LogLevel::Debug)) return;
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof(text), format, arguments);
+  va_end(arguments);
+  Log::Debug("Audio", "ALSA ", file, ":", line, " ", function, ": ", text, error != 0 ? " (" : "",
+             error != 0 ? snd_strerror(error) : "", error != 0 ? ")" : "");
+}
+
 bool OpenDevice() {
+  snd_lib_error_set_handler(&AlsaToDebugLog);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (!ReportedSilence()) Log::Warning("Audio", "no audio device (", SDL_GetError(), "); sounds stay silent");
+    if (!ReportedSilence()) Log::Info("Audio", "no sound device (", SDL_GetError(), "); sounds stay silent");
     ReportedSilence() = true;
     return false;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    if (!ReportedSilence()) Log::Warning("Audio", "no audio device (", Mix_GetError(), "); sounds stay silent");
+    if (!ReportedSilence()) Log::Info("Audio", "no sound device (", Mix_GetError(), "); sounds stay silent");
     ReportedSilence() = true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

@@ -14,7 +14,8 @@ namespace {
 void MapComponents(const SceneObject& original, const SceneObject& copy, CloneMap& map) {
   std::vector<bool> used(copy.components().size(), false);
   for (const auto& component : original.components()) {
-    const std::type_index type(typeid(*component));
+    const Component& held = *component;
+    const std::type_index type(typeid(held));
     for (std::size_t i = 0; i < copy.components().size(); ++i) {
       Component& candidate = *copy.components()[i];
       if (!used[i] && std::type_index(typeid(candidate)) == type) {

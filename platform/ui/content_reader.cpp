@@ -1,5 +1,6 @@
 #include "platform/ui/content_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -52,6 +53,9 @@ bool ContentReader::Parse(std::string_view text, ContentJson& out) {
     const ContentJson again = ContentJson::parse(text.begin(), text.end());
   } catch (const ContentJson::parse_error& e) {
     detail = "not JSON (at byte " + std::to_string(e.byte) + ")";
+  } catch (const ContentJson::exception&) {
+    // Text that parses but holds what the reader cannot keep, such as a
+    // number beyond a double's range ("2e602"): as unreadable as broken text.
   }
   Fail("", detail);
   return false;
@@ -154,7 +158,7 @@ const ContentJson* ContentObject::Find(std::string_view key) const {
   if (_object == nullptr) return nullptr;
   const auto it = _object->find(key);
   if (it == _object->end()) return nullptr;
-  _read.emplace(key);
+  _read.push_back(&it.key());
   return &*it;
 }
 
@@ -222,7 +226,7 @@ std::vector<std::pair<std::string, ContentValue>> ContentObject::Members() const
   std::vector<std::pair<std::string, ContentValue>> members;
   if (_object == nullptr) return members;
   for (auto it = _object->begin(); it != _object->end(); ++it) {
-    _read.insert(it.key());
+    _read.push_back(&it.key());
     members.emplace_back(it.key(), ContentValue{&it.value(), PointerTo(it.key())});
   }
   return members;
@@ -231,7 +235,7 @@ std::vector<std::pair<std::string, ContentValue>> ContentObject::Members() const
 void ContentObject::WarnUnknownFields() const {
   if (_object == nullptr || _reader->Failed()) return;
   for (auto it = _object->begin(); it != _object->end(); ++it) {
-    if (_read.find(it.key()) == _read.end()) {
+    if (std::find(_read.begin(), _read.end(), &it.key()) == _read.end()) {
       _reader->Warn(_pointer.empty() ? "/" : _pointer, "unknown field \"" + it.key() + "\" ignored");
     }
   }

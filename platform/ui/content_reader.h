@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -207,7 +206,9 @@ class ContentObject {
   ContentReader* _reader;
   const ContentJson* _object = nullptr;
   std::string _pointer;
-  mutable std::set<std::string, std::less<>> _read;
+  // The keys read so far, as the object's own key strings: objects are
+  // small, and a table's layout reads thousands of them each time it is built.
+  mutable std::vector<const std::string*> _read;
 };
 
 }  // namespace Platform

@@ -26,6 +26,13 @@ Platform::Result<std::string> AESHelper::Encrypt(std::string_view value, std::st
   return Platform::AesCbc::EncryptToBase64(value, key, AppConfigs::secrets().Iv);
 }
 
+Platform::Status AESHelper::EncryptInto(std::string_view value, std::string& out) {
+  out.clear();
+  if (value.empty()) return Platform::Status::Ok();
+  if (!IsConfigured()) return NotConfigured();
+  return Platform::AesCbc::EncryptToBase64Into(value, AppConfigs::secrets().PublicKey, AppConfigs::secrets().Iv, out);
+}
+
 Platform::Result<std::string> AESHelper::Decrypt(std::string_view value) {
   if (value.empty()) return std::string();
   return Decrypt(value, AppConfigs::secrets().PublicKey);

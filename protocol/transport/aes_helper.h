@@ -22,6 +22,8 @@ class AESHelper {
   // line breaks. Fails only when no key is configured.
   static Platform::Result<std::string> Encrypt(std::string_view value);
   static Platform::Result<std::string> Encrypt(std::string_view value, std::string_view key);
+  // Encrypt(value) into `out`, reusing its storage.
+  static Platform::Status EncryptInto(std::string_view value, std::string& out);
 
   // The empty text gives the empty text. Bad Base64, a wrong key, a damaged
   // ciphertext, bad padding and a result that is not UTF-8 text all fail.

@@ -8,6 +8,7 @@
 #include "platform/core/routine.h"
 #include "protocol/endpoints/fennic_url.h"
 #include "protocol/messages/result_codes.h"
+#include "protocol/transport/after_wait.h"
 #include "protocol/transport/https_manager.h"
 #include "protocol/transport/log_masking.h"
 
@@ -23,15 +24,6 @@ constexpr const char* kTag = "FennicMsg";
 constexpr int kRetryDelayFrames = 2;
 
 constexpr std::int32_t StateOf(EMessageState state) { return static_cast<std::int32_t>(state); }
-
-// Waits at least one frame, then the given frames and the given unscaled
-// time, then runs `then`.
-Platform::Routine AfterWait(int frames, Platform::Micros wait, std::function<void()> then) {
-  co_await Platform::NextFrame();
-  for (int i = 1; i < frames; ++i) co_await Platform::NextFrame();
-  if (wait > 0) co_await Platform::WaitSecondsRealtime(Platform::MicrosToSeconds(wait));
-  then();
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "server/game/payload_records.h"
 #include "server/game/profile_rules.h"
 #include "server/limits/rate_limiter.h"
+#include "server/uploads/avatar_rule.h"
 
 namespace Server {
 
@@ -169,9 +170,10 @@ GameResult Edit(GameContext& context, const GameRequest& request, const GameMess
     if (!clean) return Malformed("A name has 1 to 24 characters and no control characters.");
     name = std::move(*clean);
   }
-  if (!avatar.empty() && !IsProfileAvatar(avatar, context.PublicBase()))
-    return Malformed("The avatar must be one of the built-in ones or a picture uploaded to this server.");
   if (body.frameId < 0) return Malformed("frameId cannot be negative.");
+  auto accepted = AcceptAvatar(avatar, context.pictures, request.nowMs);
+  if (!accepted) return accepted.status();
+  if (!*accepted) return Malformed("The avatar must be a built-in one or a picture uploaded to this server.");
   auto edited = context.accounts.Edit(request.uid(), name, avatar, body.frameId);
   if (!edited) return edited.status();
   if (!*edited) return Platform::Status::Fail("the signed-in account is gone");

@@ -18,6 +18,7 @@
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
 #include "server/time/server_day.h"
+#include "server/uploads/picture_store.h"
 
 namespace Server {
 
@@ -46,6 +47,9 @@ class GameContext {
   PlayerInbox inbox;
   RateLimiter limits;
   Housekeeping housekeeping;
+  // The uploaded pictures a profile edit may name; null when the server
+  // keeps none.
+  PictureStore* pictures = nullptr;
 
  private:
   const HttpListener* _listener = nullptr;

@@ -54,9 +54,20 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
     Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
+  GameServer* self = server.get();
+  auto pictures = PictureStore::Open(options.dataDir, options.settings.Uploads,
+                                     [self] { return self->_context->PublicBase(); });
+  if (!pictures) return pictures.status();
+  server->_pictures = std::move(pictures).value();
   server->_context =
       std::make_unique<GameContext>(*server->_database, std::move(options.settings), std::move(options.catalog), clock);
+  server->_context->pictures = server->_pictures.get();
+  // Unbound pictures left from an earlier run go now; later ones with the
+  // next upload.
+  if (auto swept = server->_pictures->Sweep(clock.NowMillis()); !swept)
+    Platform::Log::Warning(kTag, "upload sweep: ", swept.message());
   server->_routes = std::make_unique<GameRoutes>(*server->_context);
+  server->_uploads = std::make_unique<UploadEndpoints>(*server->_context, *server->_pictures);
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
   AddReportEndpoints(*server->_routes, *server->_context);
@@ -78,6 +89,7 @@ void GameServer::Mount(HttpListener& listener) {
                            });
   _context->ServeOn(listener);
   _routes->Mount(listener.router());
+  _uploads->Mount(listener.router());
 }
 
 }  // namespace Server

@@ -17,6 +17,8 @@
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
+#include "server/uploads/picture_store.h"
+#include "server/uploads/upload_endpoints.h"
 
 namespace Server {
 
@@ -52,6 +54,8 @@ class GameServer {
   std::unique_ptr<Database> _database;
   std::unique_ptr<GameContext> _context;
   std::unique_ptr<GameRoutes> _routes;
+  std::unique_ptr<PictureStore> _pictures;
+  std::unique_ptr<UploadEndpoints> _uploads;
   std::unique_ptr<MatchBook> _matches;
   // Last, so its threads stop before what they use goes.
   std::unique_ptr<BotPlayers> _bots;

@@ -40,8 +40,6 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
 
 bool IsControl(char32_t point) { return point < 0x20 || (point >= 0x7f && point <= 0x9f); }
 
-bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-
 }  // namespace
 
 std::optional<std::string> CleanProfileName(std::string_view name) {
@@ -54,29 +52,6 @@ std::optional<std::string> CleanProfileName(std::string_view name) {
   }
   if (points < 1 || points > kMostNameCodePoints) return std::nullopt;
   return std::string(name);
-}
-
-bool IsProfileAvatar(std::string_view avatar, std::string_view publicBase) {
-  if (!avatar.empty() && avatar.size() <= 2 && avatar.front() != '0') {
-    int number = 0;
-    for (char c : avatar) {
-      if (c < '0' || c > '9') return false;
-      number = number * 10 + (c - '0');
-    }
-    return number >= 1 && number <= kAvatarCount;
-  }
-  constexpr std::string_view kFolder = "pictures/";
-  constexpr std::string_view kExtension = ".png";
-  constexpr std::size_t kHexDigits = 32;
-  if (publicBase.empty() || !avatar.starts_with(publicBase)) return false;
-  avatar.remove_prefix(publicBase.size());
-  if (!avatar.starts_with(kFolder) || !avatar.ends_with(kExtension)) return false;
-  avatar = avatar.substr(kFolder.size(), avatar.size() - kFolder.size() - kExtension.size());
-  if (avatar.size() != kHexDigits) return false;
-  for (char c : avatar) {
-    if (!IsLowerHex(c)) return false;
-  }
-  return true;
 }
 
 }  // namespace Server

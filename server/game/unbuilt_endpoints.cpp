@@ -6,7 +6,6 @@ namespace Server {
 
 namespace {
 
-constexpr std::string_view kPictures = "Profile pictures cannot be uploaded to this server yet.";
 constexpr std::string_view kHall = "This part of the hall is not available on this server yet.";
 constexpr std::string_view kCheckIn = "Daily check-in is not available on this server yet.";
 constexpr std::string_view kEvents = "This event is not available on this server yet.";
@@ -18,7 +17,6 @@ constexpr std::string_view kMatches = "Matches are not available on this server 
 constexpr std::string_view kClubs = "Clubs are not available on this server yet.";
 
 constexpr UnbuiltEndpoint kUnbuilt[] = {
-    {"UPLOAD_PHOTO_URL", kPictures},
     {"ACTIVITY_EVENT_APP_RESUME", kHall},
     {"ACTIVITY_EVENT_SWITCH_TAB", kHall},
     {"ACTIVITY_ENTRANCE_LIST", kHall},

@@ -60,7 +60,7 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
   for (const std::string& proxy : settings.trustedProxies) {
     if (!IsIpAddress(proxy)) return fail("trustedProxies", "\"" + proxy + "\" is not an IP address");
   }
-  return Platform::Status::Ok();
+  return CheckUploadSettings(settings.Uploads, name);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/core/json/json_record.h"
 #include "platform/core/result.h"
+#include "server/uploads/upload_settings.h"
 
 namespace Server {
 
@@ -122,12 +123,13 @@ struct GameSettings {
   std::vector<std::string> trustedProxies;
   RateLimitSettings rateLimits;
   EventSettings events;
+  UploadSettings Uploads;
   MatchSettings match;
   RoundRewardSettings rewards;
   BotSettings bots;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, match, rewards, bots)
+                     rateLimits, events, Uploads, match, rewards, bots)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/exec_program.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,13 +33,7 @@ class FennicProcess {
       for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
       if (std::freopen(errors.c_str(), "w", stderr) == nullptr) ::_exit(126);
       if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
-      std::vector<std::string> all = {binary};
-      all.insert(all.end(), arguments.begin(), arguments.end());
-      std::vector<char*> argv;
-      for (auto& argument : all) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      ::execv(binary.c_str(), argv.data());
-      ::_exit(127);
+      ExecProgram(binary, arguments);
     }
   }
   ~FennicProcess() {

@@ -60,6 +60,32 @@ TEST_F(FennicTest, BootsToTheLoginStateAndQuitsWithStatusZeroOnATermSignal) {
   EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
 }
 
+// A fresh install signs in once as this device, gets a new record and stops
+// at the first-time page (the screenshot is its last frame); a second start
+// on the same data folder uses the stored sign-in and posts no login.
+TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  const struct {
+    const char* run;
+    std::size_t loginPosts;
+    std::size_t newRecords;  // the starting record saved
+  } runs[] = {{"first", 1, 1}, {"second", 0, 0}};
+  for (const auto& run : runs) {
+    const fs::path screenshot = folder / (std::string(run.run) + ".png");
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--log-level", "debug", "--frames", "100000", "--screenshot", screenshot.string()});
+    FennicProcess client(arguments);
+    ASSERT_TRUE(client.WaitForLog("GuestLoginShow")) << run.run << "\n" << client.Log();
+    client.Terminate();
+    EXPECT_EQ(client.Wait(), 0) << client.Log();
+    const std::string log = client.Log();
+    EXPECT_EQ(Count(log, "[FennicMsg] Login "), run.loginPosts) << run.run << "\n" << log;
+    EXPECT_EQ(Count(log, "[FennicMsg] UpdateUserData "), run.newRecords) << run.run << "\n" << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(screenshot)) << run.run;
+  }
+}
+
 // A link on the command line is held for the hall; any other link is one log
 // line, and the client starts as usual either way.
 TEST_F(FennicTest, AnOpenedLinkIsHeldAndARefusedOneOnlyLogged) {
@@ -82,9 +108,10 @@ TEST_F(FennicTest, AnOpenedLinkIsHeldAndARefusedOneOnlyLogged) {
   }
 }
 
-// The hall package the server offers fails its check, so the patching panel
-// shows its message box; the script taps OK (a retry, which fails again) and
-// dumps the tree before, just after and later.
+// The hall package the server offers fails its check and the device has no
+// other copy of it, so the patching panel shows its message box; the script
+// taps OK (a retry, which fails again) and dumps the tree before, just after
+// and later.
 TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
   TempFolder source;
   const fs::path pre = SourceDir() / "content/packages/PrePackage";
@@ -96,7 +123,13 @@ TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
        {"HallPackage_Ostrel", {{"Languages.json", R"({"languages": ["English"], "terms": {}})"}}}},
       32, ReadFile(SourceDir() / "content/app/AppSettings.json"));
   const fs::path served = folder / "served";
-  ASSERT_TRUE(ClientFramework::PackContent({source.path(), served, {}, "2"}));
+  // A resource folder whose shipped copy holds the pre package only.
+  const fs::path resources = folder / "resources";
+  ASSERT_TRUE(ClientFramework::PackContent({source.path(), served, resources / "shipped", "2"}));
+  fs::remove_all(resources / "shipped/yoo/HallPackage_Ostrel");
+  fs::create_directories(resources / "content");
+  for (const char* part : {"app", "scenes"})
+    fs::copy(SourceDir() / "content" / part, resources / "content" / part, fs::copy_options::recursive);
   const fs::path languages = served / "fennic/ostrel/PC/1.0.0/HallPackage_Ostrel/2/Languages.json";
   std::string bytes = ReadFile(languages);
   bytes.back() ^= 0x20;
@@ -117,7 +150,7 @@ TEST_F(FennicTest, AScriptTapsTheMessageBoxButtonAndDumpsTheTree) {
                                        "dump " + after + "\n"
                                        "quit\n");
   std::vector<std::string> arguments = ClientArguments();
-  arguments.insert(arguments.end(), {"--script", script.string()});
+  arguments.insert(arguments.end(), {"--script", script.string(), "--resource-dir", resources.string()});
   FennicProcess client(arguments);
   ASSERT_EQ(client.Wait(), 0) << client.Log();
 
@@ -178,6 +211,21 @@ TEST_F(FennicTest, MissingSettingsEndTheRunWithStatusOneAndTheReason) {
   EXPECT_EQ(client.Wait(), 1) << client.Log();
   EXPECT_NE(client.Log().find("cannot start: "), std::string::npos) << client.Log();
   EXPECT_NE(client.Log().find("AppSettings.json"), std::string::npos) << client.Log();
+}
+
+TEST_F(FennicTest, ASecondClientOnTheSameDataFolderIsRefusedTheFirstGoesOn) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  FennicProcess first(ClientArguments());
+  ASSERT_TRUE(first.WaitForLog("login state entered after ")) << first.Log();
+  FennicProcess second(ClientArguments());
+  EXPECT_EQ(second.Wait(), 1) << second.Log();
+  EXPECT_NE(second.Log().find("fennic: the data folder " + (folder / "client").string() + " is in use by another fennic"),
+            std::string::npos)
+      << second.Log();
+  // The refused client opened nothing; the first one quits as usual.
+  EXPECT_EQ(second.Log().find("login state"), std::string::npos) << second.Log();
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0) << first.Log();
 }
 
 }  // namespace

@@ -129,15 +129,19 @@ TEST_F(HintManagerTest, ARequestWhileAGlideRunsPlaysTheErrorSoundAndStartsNothin
   EXPECT_EQ(table->manager->StepCount(), 0);
 }
 
-TEST_F(HintManagerTest, CardsCannotBePickedUpWhileAGlideRuns) {
+TEST_F(HintManagerTest, PickingACardUpDuringAGlideEndsTheGlideFirst) {
   OpenIdentity();
   hints().HintButtonAction();
+  table->Frames(20);
+  const Model::HintElement shown = hints().Hints[0];
   Card& other = *hints().Hints[2].HintCard;
   Platform::PointerEventData event;
   other.OnBeginDrag(event);
-  EXPECT_FALSE(other.IsDragging());
-  Glide(0.75);
-  other.OnBeginDrag(event);
+  // The glide is over, its card back in place and the cycle at its start;
+  // then the card is picked up.
+  EXPECT_FALSE(hints().IsHintProcess());
+  EXPECT_EQ(shown.HintCard->transform().position(), shown.FromPosition);
+  EXPECT_EQ(hints().CurrentHintIndex, 0);
   EXPECT_TRUE(other.IsDragging());
 }
 

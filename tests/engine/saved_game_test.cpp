@@ -1,5 +1,5 @@
 // The saved game: written as JSON under the variant's key when the app goes
-// to the background, read back whole, resumed only by LoadGame, and refused
+// to the background (its newest snapshots packed), read back whole, resumed only by LoadGame, and refused
 // whole (with a log line, the table untouched) when it does not fit.
 
 #include <gtest/gtest.h>
@@ -47,22 +47,25 @@ SavedTable PlayAndSave(std::uint64_t seed) {
   return saved;
 }
 
-TEST(SavedGameTest, TheBackgroundSaveWritesTheWholeRecordAsJson) {
+TEST(SavedGameTest, TheBackgroundSaveWritesTheCountersAndPacksEachSnapshot) {
   ScratchPrefs prefs;
   const SavedTable saved = PlayAndSave(3);
   ASSERT_TRUE(PlayerPrefs::HasKey(MiniUndoPerformer::Key));
   EXPECT_TRUE(saved.text.starts_with(
-      "{\"IsCountable\":true,\"AvailableUndoCounts\":2,\"Score\":0,\"Steps\":6,\"Time\":298,\"States\":[{\"IsTemp\":false,"
-      "\"DecksRecord\":[{\"CardsRecord\":[],\"DeckNum\":0},"))
+      "{\"Version\":2,\"Table\":{\"IsCountable\":true,\"AvailableUndoCounts\":2,\"Score\":0,\"Steps\":6,"
+      "\"Time\":298,\"States\":[],\"CardsNums\":["))
       << saved.text.substr(0, 200);
-  EXPECT_NE(saved.text.find("{\"CardType\":"), std::string::npos);
-  EXPECT_NE(saved.text.find("\"Pos\":{\"X\":"), std::string::npos);
+  // Piles by number, each card one number: no per-card fields.
+  EXPECT_NE(saved.text.find("\"Packed\":[{\"IsTemp\":false,\"Piles\":[[0],[1],"), std::string::npos) << saved.text;
+  EXPECT_EQ(saved.text.find("CardType"), std::string::npos);
   EXPECT_TRUE(saved.text.ends_with("]}"));
   // The four taps less the one undone, the move, and the background's temporary state.
   ASSERT_EQ(saved.record.States.size(), 5u);
   EXPECT_TRUE(saved.record.States.back().IsTemp);
   EXPECT_EQ(saved.record.CardsNums, saved.deal);
-  EXPECT_EQ(UndoPerformer::SerializeData(saved.record), saved.text);
+  UndoData record = saved.record;
+  EXPECT_EQ(UndoPerformer::SerializeSave(record), saved.text);
+  EXPECT_EQ(record.States.size(), 5u) << "the record is left as it was";
 }
 
 TEST(SavedGameTest, ARecordReadBackIsTheRecordWritten) {
@@ -70,10 +73,48 @@ TEST(SavedGameTest, ARecordReadBackIsTheRecordWritten) {
   const SavedTable saved = PlayAndSave(4);
   MiniTable table({.columns = 7, .undo = true});
   table.Open();
-  const Platform::Result<UndoData> read = table.undo->DeserializeData<UndoData>(saved.text);
+  Platform::Result<UndoData> read = table.undo->DeserializeData<UndoData>(saved.text);
   ASSERT_TRUE(read) << read.error();
-  EXPECT_EQ(UndoPerformer::SerializeData(read.value()), saved.text);
+  EXPECT_EQ(UndoPerformer::SerializeSave(read.value()), saved.text);
+  // Each card's suit, rank, colour and pile come back from its number and its pile.
+  for (std::size_t i = 0; i < saved.record.States.size(); ++i)
+    for (std::size_t p = 0; p < saved.record.States[i].DecksRecord.size(); ++p) {
+      const DeckRecord& written = saved.record.States[i].DecksRecord[p];
+      const DeckRecord& back = read.value().States[i].DecksRecord[p];
+      ASSERT_EQ(back.CardsRecord.size(), written.CardsRecord.size());
+      for (std::size_t k = 0; k < written.CardsRecord.size(); ++k) {
+        const CardRecord& w = written.CardsRecord[k];
+        const CardRecord& r = back.CardsRecord[k];
+        EXPECT_EQ(std::tie(r.CardType, r.CardNumber, r.Number, r.CardStatus, r.CardColor, r.IsDraggable, r.DeckNum),
+                  std::tie(w.CardType, w.CardNumber, w.Number, w.CardStatus, w.CardColor, w.IsDraggable, w.DeckNum));
+      }
+    }
   EXPECT_TRUE(table.undo->IsHasGame());
+  // A record with every field of every card (as older saves are) reads too.
+  EXPECT_TRUE(table.undo->DeserializeData<UndoData>(UndoPerformer::SerializeData(saved.record)));
+}
+
+TEST(SavedGameTest, ASaveKeepsTheNewestHundredSnapshots) {
+  ScratchPrefs prefs;
+  TableRandom::Seed(9);
+  MiniTable table({.columns = 7, .undo = true});
+  table.Open();
+  // 400 stock taps: the stock cycles through the waste many times.
+  for (int i = 0; i < 400; ++i) table.logic->OnClickPack();
+  ASSERT_EQ(table.undo->StatesData().States.size(), 400u);
+  const std::string newest = TablePicture(*table.logic);
+  table.engine->SetApplicationFocus(false);
+  EXPECT_EQ(table.undo->StatesData().States.size(), 401u) << "the stack itself is not cut";
+  const Platform::Result<UndoData> read =
+      table.undo->DeserializeData<UndoData>(PlayerPrefs::GetString(MiniUndoPerformer::Key));
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read.value().States.size(), 100u);
+  EXPECT_TRUE(read.value().States.back().IsTemp);
+  EXPECT_LT(PlayerPrefs::GetString(MiniUndoPerformer::Key).size(), 40'000u);
+  table.engine->SetApplicationFocus(true);
+  ASSERT_TRUE(table.undo->LoadGame());
+  EXPECT_EQ(TablePicture(*table.logic), newest);
+  EXPECT_EQ(table.undo->StatesData().States.size(), 99u) << "the temporary snapshot is not an undo step";
 }
 
 TEST(SavedGameTest, EveryTableStillStartsWithAFreshDeal) {

@@ -30,6 +30,8 @@ class FakeHints final : public Platform::Object, public IHintManager {
   void UpdateAvailableForDragCards(bool) override { ++DragSearches; }
   void UpdateAvailableForAutoCompleteCards() override { ++AutoCompleteSearches; }
   void ResetHint() override { ++Resets; }
+  // Counts the calls only: a glide the test says runs goes on running.
+  void CompleteGlide() override { ++Completions; }
   bool IsHintProcess() const override { return Gliding; }
   bool IsHintWasUsed() const override { return WasUsed; }
   void SetHintWasUsed(bool used) override { WasUsed = used; }
@@ -38,6 +40,7 @@ class FakeHints final : public Platform::Object, public IHintManager {
   int DragSearches = 0;
   int AutoCompleteSearches = 0;
   int Resets = 0;
+  int Completions = 0;
   bool Gliding = false;
   bool WasUsed = true;
 };
@@ -51,6 +54,8 @@ class FakeAutoComplete final : public Platform::Object, public IAutoCompleteMana
     Completed = false;
     ++NewGames;
   }
+  void FinishCompletion() override { ++Finishes; }
+  int Finishes = 0;
   bool Active = false;
   bool Completed = false;
   int NewGames = 0;
@@ -78,6 +83,8 @@ class FakeUndo final : public Platform::Object, public IUndoPerformer {
     States.clear();
   }
   int SavedScore() const override { return 0; }
+  int SavedTime() const override { return 0; }
+  int SavedSteps() const override { return 0; }
   int Initialized = 0;
   int Resets = 0;
   int ButtonRefreshes = 0;

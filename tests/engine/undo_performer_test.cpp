@@ -188,6 +188,27 @@ TEST(UndoPerformerTest, AnUndoneFoundationMoveKeepsItsPoints) {
   EXPECT_TRUE(table.manager->IsTimerRunning());
 }
 
+TEST(UndoPerformerTest, TheStockComesBackFromTheLowestCardObjectsTopFirst) {
+  // The other piles take the pool's top objects, so the stock is left the
+  // lowest ones, and they go over one by one from the pool's top: the
+  // stock's bottom card is the highest of them. Per-object marks (the
+  // column payment made) follow the objects there.
+  MiniTable table({.columns = 3, .deal = MiniTable::IdentityDeal(52), .undo = true});
+  table.Open();
+  for (int i = 0; i < 4; ++i) table.logic->OnClickPack();
+  const auto& objects = table.logic->CardsArray;
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->HadAddedScoreForBottomDeck = i % 3 == 0;
+  table.undo->Undo(false);
+  const Deck& stock = *table.logic->PackDeck;
+  const std::size_t count = stock.CardsArray.size();
+  ASSERT_GT(count, 2u);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Card* expected = objects[count - 1 - k].Get();
+    EXPECT_EQ(stock.CardsArray[k].Get(), expected) << "stock card " << k;
+    EXPECT_EQ(stock.CardsArray[k]->HadAddedScoreForBottomDeck, (count - 1 - k) % 3 == 0) << "stock card " << k;
+  }
+}
+
 TEST(UndoPerformerTest, AnUndoOnAnEmptyStackChangesNothing) {
   MiniTable table({.undo = true});
   table.Open();

@@ -191,7 +191,7 @@ TEST_F(ReentrantDeliveryTest, ListenerAddedDuringDeliveryWaitsForTheNextOne) {
 }
 
 TEST_F(ReentrantDeliveryTest, ClearingTheIdDuringDeliverySkipsTheRestAndAllowsANewShape) {
-  Listen("a", [this] {
+  Listen("a", [] {
     UniEvent::ClearEvent(kId);
     ASSERT_TRUE(UniEvent::AddListener<int>(kId, &HearCount).ok());
   });

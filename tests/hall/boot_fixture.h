@@ -3,7 +3,8 @@
 // virtual clock (60 fps), the client's folders in temp folders, the build's
 // shipped package copy (or one packed by the test), and, for host mode,
 // fennic-server on a loopback port. Settings are the shipped ones with every
-// address pointing at a port nothing listens on, unless a test says otherwise.
+// address (content and game server) pointing at a port nothing listens on,
+// unless a test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ inline fs::path SourceDir() {
 
 // Nothing listens on port 1 of the loopback: a connection there is refused at once.
 inline constexpr const char* kDeadContentServer = "http://127.0.0.1:1/content";
+inline constexpr const char* kDeadGameServer = "http://127.0.0.1:1/";
 
 // The frame each managed service first existed on (-1: never).
 struct BootFrames {
@@ -81,6 +83,7 @@ class BootFixture : public ::testing::Test {
     settings["ReleaseContentServer"] = kDeadContentServer;
     settings["LocalContentServer"] = kDeadContentServer;
     settings["FallbackBackupFileUrl"] = std::string(kDeadContentServer) + "/Vellmar/game_url.txt";
+    for (const char* server : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[server] = kDeadGameServer;
     return settings;
   }
 

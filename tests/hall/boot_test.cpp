@@ -82,10 +82,20 @@ TEST_F(BootTest, AnUnreachableContentServerStartsFromTheShippedCopy) {
 }
 
 TEST_F(BootTest, WithTheNetworkUpFirstThePatchRunWaitsForThePrePackage) {
+  // The shipped copy reads in the frame it is asked for, so the pre package
+  // is held back: its first attempt finds no shipped copy, and the copy is
+  // back only once the network is up (the retry comes after the back-off).
+  TestSupport::TempFolder nothingShipped;
+  ClientFramework::ShippedFolder::SetPath(nothingShipped.path());
+  ClientFramework::BuildinFiles::Reset();
   Start(Offline());
   std::int64_t netFrame = -1, preFrame = -1;
   ASSERT_TRUE(FramesUntil([&] {
-    if (netFrame < 0 && scene->launcher().isNetNormal) netFrame = Now();
+    if (netFrame < 0 && scene->launcher().isNetNormal) {
+      netFrame = Now();
+      ClientFramework::ShippedFolder::SetPath(fs::path(TestSupport::BinaryDir()) / "shipped");
+      ClientFramework::BuildinFiles::Reset();
+    }
     if (preFrame < 0 && scene->launcher().isPrePackageReady) preFrame = Now();
     return preFrame >= 0 && frames.patchRun >= 0;
   }));
@@ -186,7 +196,9 @@ Platform::SceneObject* ShownMessageBox() {
 TEST_F(BootTest, AFailedHallPackageShowsAMessageAndOKRetriesOnlyThatPackage) {
   const std::string texts = R"({"languages": ["English"], "terms": {"Hall_Title": {"English": "Hall"}}})";
   Pack({{"PrePackage_Ostrel", PrePackageFiles()}, {"HallPackage_Ostrel", {{"Languages.json", texts}}}}, "2",
-       served.path(), false);
+       served.path(), true);
+  // No good copy of the hall package on the device to fall back to.
+  fs::remove_all(shipped / "yoo/HallPackage_Ostrel");
   const fs::path servedFile = served / "fennic/ostrel/PC/1.0.0/HallPackage_Ostrel/2/Languages.json";
   const std::string good = TestSupport::ReadFile(servedFile);
   std::string broken = good;

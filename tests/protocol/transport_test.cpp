@@ -134,7 +134,7 @@ TEST_F(TransportTest, FourceResendsWithBackoffUntilTheTransportSucceeds) {
   }
   ASSERT_EQ(sentAt.size(), 4u);
   ASSERT_EQ(failedAt.size(), 3u);
-  Platform::Backoff expected(Platform::SplitMix64(ProtocolTesting::kBackoffSeed));
+  Platform::Backoff expected{Platform::SplitMix64(ProtocolTesting::kBackoffSeed)};
   for (int n = 0; n < 3; ++n) {
     const Platform::Micros wait = expected.Failed(0);
     ASSERT_LE(wait, Platform::Backoff::Cap(n));

@@ -163,13 +163,12 @@ TEST(AccountEndpointsTest, EditKeepsEmptyFieldsAndAnswersTheAccountWithItsToken)
   ASSERT_EQ(first.code(), 0);
   GameMessage::MSGProfileEditBody partial;
   partial.name = "";
-  const std::string picture = server.road().Base() + "/pictures/0123456789abcdef0123456789abcdef.png";
-  partial.avatar = picture;
+  partial.avatar = "";
   Answer second = client.Send("/account/edit", partial);
   ASSERT_EQ(second.code(), 0);
   const auto user = second.Read<MSGUserData>();
   EXPECT_EQ(TextOf(user.name), "Fennec");
-  EXPECT_EQ(TextOf(user.avatar), picture);
+  EXPECT_EQ(TextOf(user.avatar), "24");
   EXPECT_EQ(user.frameId, 3);
   EXPECT_EQ(TextOf(user.accessToken), TextOf(client.common.accessToken));
   partial.name = std::string(65, 'n');

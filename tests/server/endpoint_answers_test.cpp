@@ -1,7 +1,8 @@
 // Every endpoint of the protocol answers with an envelope, at its own path
 // and below the production prefix: the built ones as themselves, the others
-// with 4003 and their message from the server's table. And the URLs the
-// server hands out all start with its public base.
+// with 4003 and their message from the server's table; the upload form
+// with a plain envelope, as its answers always are. And the URLs the server
+// hands out all start with its public base.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include "protocol/messages/account_records.h"
 #include "protocol/messages/game_base_records.h"
 #include "server/game/unbuilt_endpoints.h"
+#include "protocol/messages/upload_records.h"
 #include "tests/server/game_server_harness.h"
+#include "tests/support/png_pictures.h"
 
 namespace Server::Testing {
 namespace {
@@ -41,6 +44,8 @@ TEST(EndpointAnswersTest, EveryEndpointOfTheProtocolAnswersAnEnvelope) {
     // slash makes a doubled one, which is accepted.
     for (const std::string& url : {"/" + path, "/skillbases/" + path}) {
       for (const bool encrypted : {false, true}) {
+        // An upload is a form, never encrypted, and so is its answer.
+        if (encrypted && field == "UPLOAD_PHOTO_URL") continue;
         const std::string body = client.BodyText(GameMessage::MSGCommonBody{});
         const std::string wire = encrypted ? Protocol::AESHelper::Encrypt(body).value() : body;
         // PostWire fails the test for an answer that is not an envelope.
@@ -68,9 +73,47 @@ TEST(EndpointAnswersTest, AnUnbuiltEndpointAnswersInTheModeItWasAskedInAndTheCli
     EXPECT_EQ(answer.state.state, static_cast<std::int32_t>(Protocol::EMessageState::Success_CodeError));
     EXPECT_EQ(answer.code(), 4003);
     EXPECT_EQ(answer.message(), "Clubs are not available on this server yet.");
-    // An upload form is answered the same, whatever its body.
-    EXPECT_EQ(client.PostWire("/file/upload", "--boundary\r\n", encrypted).code(), 4003);
+    // A stand-in answers the same, whatever its body.
+    const Answer unread = client.PostWire("/club/myclub", "--boundary\r\n", encrypted);
+    EXPECT_EQ(unread.code(), 4003);
+    EXPECT_EQ(unread.message(), "Clubs are not available on this server yet.");
   }
+}
+
+TEST(EndpointAnswersTest, AnUploadIsAnsweredWithAnEnvelopeWhateverItsForm) {
+  RunningGameServer server;
+  GameClient client(server.road());
+  ASSERT_EQ(client.LoginDevice().code(), 0);
+  const std::string form = "multipart/form-data; boundary=b";
+  const std::string cutShort = "--b\r\nContent-Disposition: form-data; name=\"uid\"\r\n\r\n7";
+  const auto overLimit = static_cast<std::size_t>(TestSettings().Uploads.MaxBytes) + 32 * 1024;
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string type;
+    std::string body;
+    int status;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {"a form cut short", "/file/upload", form, cutShort, 200, 4000},
+      {"the same below the production prefix", "/skillbases/file/upload", form, cutShort, 200, 4000},
+      {"not a form", "/skillbases//file/upload", "text/plain", "uid=7", 200, 4000},
+      {"a body over the route's limit", "/file/upload", form, std::string(overLimit, 'x'), 413, 4003},
+  };
+  for (const Case& c : cases) {
+    httplib::Client raw("127.0.0.1", server.road().port());
+    const auto result = raw.Post(c.path.c_str(), c.body, c.type.c_str());
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, c.status) << c.what;
+    const auto envelope = Platform::Json::Read<GameMessage::MSGBaseResponse>(result->body);
+    ASSERT_TRUE(envelope) << c.what << ": " << result->body;
+    EXPECT_EQ(envelope->code, c.code) << c.what;
+    EXPECT_FALSE(TextOf(envelope->message).empty()) << c.what;
+  }
+  // A whole form is taken below the prefix as at the upload's own path.
+  const Answer prefixed = client.Upload(TestSupport::Png(32, 32), 32, 32, "/skillbases/file/upload");
+  EXPECT_EQ(prefixed.code(), 0) << prefixed.message();
 }
 
 TEST(EndpointAnswersTest, TheStartUpPayloadNamesThePublicBase) {
@@ -102,7 +145,12 @@ TEST(EndpointAnswersTest, AProfileEditTakesOnlyWhatAProfileMayHold) {
   RunningGameServer server;
   GameClient client(server.road());
   ASSERT_EQ(client.LoginDevice().code(), 0);
+  const Answer upload = client.Upload(TestSupport::Png(32, 32), 32, 32);
+  ASSERT_EQ(upload.code(), 0) << upload.message();
+  const std::string issued(TextOf(upload.Read<GameMessage::MSGUploadPhotoData>().imageUrl));
   const std::string pictures = server.road().Base() + "/pictures/";
+  ASSERT_EQ(issued.substr(0, pictures.size()), pictures);
+  // Of the right pattern, but never issued by this server.
   const std::string hex = "0123456789abcdef0123456789abcdef";
   struct Case {
     const char* what;
@@ -127,7 +175,8 @@ TEST(EndpointAnswersTest, AProfileEditTakesOnlyWhatAProfileMayHold) {
       {"avatar 0", "", "0", 4000, ""},
       {"avatar 31", "", "31", 4000, ""},
       {"avatar 07", "", "07", 4000, ""},
-      {"a picture of this server", "", pictures + hex + ".png", 0, ""},
+      {"a picture this server issued", "", issued, 0, ""},
+      {"a picture this server never issued", "", pictures + hex + ".png", 4000, ""},
       {"a picture elsewhere", "", "http://evil.example/pictures/" + hex + ".png", 4000, ""},
       {"upper-case hex", "", pictures + "0123456789ABCDEF0123456789ABCDEF.png", 4000, ""},
       {"a short name", "", pictures + hex.substr(1) + ".png", 4000, ""},

@@ -41,6 +41,9 @@ inline constexpr const char* kKey = "fennicDevKey0001";
 inline constexpr const char* kIv = "fennicDevIv00001";
 // 2024-03-05 10:00:00 UTC.
 inline constexpr std::int64_t kStartMillis = 1709632800000;
+// The development upload account every client ships.
+inline constexpr const char* kUploadName = "fennic-dev";
+inline constexpr const char* kUploadToken = "fennicDevUpload1";
 
 inline std::filesystem::path SourceFile(const std::string& relative) {
   return std::filesystem::path(FENNIC_TEST_SOURCE_DIR) / relative;
@@ -55,6 +58,8 @@ inline GameSettings TestSettings() {
   settings.PasswordHashIterations = 1000;
   settings.rateLimits = {{100000, 60}, {100000, 60}, {100000, 60}};
   settings.GamesFile = SourceFile("content/server/games.json").string();
+  settings.Uploads.UserName = kUploadName;
+  settings.Uploads.UserToken = kUploadToken;
   return settings;
 }
 
@@ -147,6 +152,19 @@ class ClientRoad {
   }
   Answer Post(const std::string& path, const std::string& json, bool encrypted) {
     return PostAll({{path, json}}, encrypted).front();
+  }
+  // Posts a multipart form as the client's upload does (never encrypted).
+  Answer PostForm(const std::string& path, std::vector<Platform::HttpFormPart> form) {
+    Answer answer;
+    bool answered = false;
+    poster.HttpsPost("Test", Base() + path, std::move(form), Protocol::RetryState::Break,
+                     [&](const Protocol::MsgState& state, const GameMessage::MSGBaseResponse& envelope) {
+                       answer.state = state;
+                       answer.envelope = envelope;
+                       answered = true;
+                     });
+    EXPECT_TRUE(StepUntil([&] { return answered; })) << "no answer in time";
+    return answer;
   }
 
   // Posts bytes as they are, under the given mode, and reads the answer.
@@ -244,6 +262,16 @@ class GameClient {
   Answer PostText(const std::string& path, const std::string& json) { return _road.Post(path, json, _encrypted); }
   Answer PostWire(const std::string& path, const std::string& body, bool encrypted) {
     return _road.PostWire(path, body, encrypted);
+  }
+  // Uploads a picture under this session's account, as the client does.
+  Answer Upload(const std::string& png, int width, int height, const std::string& path = "/file/upload") {
+    return _road.PostForm(path, {{"uid", std::to_string(common.uid), "", ""},
+                                           {"userName", kUploadName, "", ""},
+                                           {"userToken", kUploadToken, "", ""},
+                                           {"accessToken", std::string(GameMessage::TextOf(common.accessToken)), "", ""},
+                                           {"file", png, "picture.png", "image/png"},
+                                           {"width", std::to_string(width), "", ""},
+                                           {"height", std::to_string(height), "", ""}});
   }
 
   // Posts a body record carrying this session's common parameters.

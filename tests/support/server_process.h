@@ -29,9 +29,11 @@ inline std::string BinaryDir() {
 class ServerProcess {
  public:
   // Extra arguments follow "--host 127.0.0.1 --port 0". With `errorFile`
-  // the server's standard error goes to that file.
-  explicit ServerProcess(const std::vector<std::string>& arguments, const std::string& errorFile = {}) {
-    const std::string binary = BinaryDir() + "/bin/fennic-server";
+  // the server's standard error goes to that file; `binary` is the build's
+  // fennic-server unless another (an installed one) is named.
+  explicit ServerProcess(const std::vector<std::string>& arguments, const std::string& errorFile = {},
+                         std::string binary = {}) {
+    if (binary.empty()) binary = BinaryDir() + "/bin/fennic-server";
     int out[2];
     if (::pipe(out) != 0) return;
     _pid = ::fork();

@@ -1,4 +1,5 @@
 // The text form of the FreeCell save record.
+#include "engine/controller/undo/saved_game_text.h"
 #include "engine/controller/undo/undo_record_text.h"
 #include "variants/freecell/freecell_undo_data.h"
 
@@ -9,7 +10,7 @@ namespace Tessary::Controller {
 Platform::Result<FreecellSavedSettings> ReadFreecellSavedSettings(std::string_view text) {
   using Model::Enum::FreecellAmountType;
   using Model::Enum::FreecellDifficultyType;
-  Platform::Result<FreecellSavedSettings> read = Platform::Json::Read<FreecellSavedSettings>(text);
+  Platform::Result<FreecellSavedSettings> read = ReadSavedFields<FreecellSavedSettings>(text);
   if (!read) return read;
   const FreecellAmountType amount = read.value().AmountType;
   const FreecellDifficultyType difficulty = read.value().Difficulty;

@@ -195,6 +195,15 @@ void KlondikeCardLogic::PlayOneRuleDrawCardsAnimation(const std::vector<Ref<Card
   }
 }
 
+void KlondikeCardLogic::CompleteAnimations() {
+  CardLogic::CompleteAnimations();
+  // The last copy to land destroys them all, so walk a copy of the list.
+  const std::vector<Ref<Platform::SceneObject>> copies = _drawCopies;
+  Platform::TweenManager& tweens = Platform::Engine::Current().tweens();
+  for (const Ref<Platform::SceneObject>& copy : copies)
+    if (Platform::SceneObject* object = copy.Get()) tweens.KillTweensOf(*object, true);
+}
+
 void KlondikeCardLogic::DestroyAnimationCardsAndEnableOriginal() {
   // The waste's own visibility rule shows what the copies hid.
   if (Deck* waste = WasteDeck.Get()) waste->UpdateCardsActiveStatus();

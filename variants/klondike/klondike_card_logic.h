@@ -57,6 +57,8 @@ class KlondikeCardLogic : public CardLogic {
   void PlayThreeRuleDrawCardsAnimation(const std::vector<Platform::Ref<Card>>& cards);
   // Shows the waste cards the draw animations hid and destroys the copies.
   void DestroyAnimationCardsAndEnableOriginal();
+  // The deal and the stock draws' copies land at once.
+  void CompleteAnimations() override;
 
   KlondikeGameManager* KlondikeManager() const;
 

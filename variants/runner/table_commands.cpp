@@ -41,7 +41,7 @@ constexpr Shape kShapes[] = {
     {"slot", TableCommand::Kind::Slot, 1, 1},       {"stock", TableCommand::Kind::Stock, 0, 0},
     {"undo", TableCommand::Kind::Undo, 0, 0},       {"hint", TableCommand::Kind::Hint, 0, 0},
     {"complete", TableCommand::Kind::Complete, 0, 0}, {"wait", TableCommand::Kind::Wait, 1, 1},
-    {"endnow", TableCommand::Kind::EndNow, 0, 0},
+    {"endnow", TableCommand::Kind::EndNow, 0, 0},   {"frames", TableCommand::Kind::Frames, 1, 1},
 };
 
 // Fills the command's arguments; the failure names what is wrong.
@@ -66,6 +66,9 @@ std::string ReadArguments(const std::vector<std::string_view>& words, TableComma
       return {};
     case TableCommand::Kind::Wait:
       if (!ReadSeconds(words[1], command.seconds)) return "wait takes a number of seconds";
+      return {};
+    case TableCommand::Kind::Frames:
+      if (!number(1, command.frames)) return "frames takes a whole number of frames";
       return {};
     default: return {};
   }

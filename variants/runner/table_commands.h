@@ -6,6 +6,7 @@
 //   stock                tap the stock
 //   undo | hint | complete | endnow
 //   wait SECONDS         advance the match clock
+//   frames N             advance N frames of 1/60 s (quicker than a glide, as a person can be)
 // A file with anything else in it is malformed as a whole.
 
 #include <optional>
@@ -18,7 +19,7 @@
 namespace Tessary::Runner {
 
 struct TableCommand {
-  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow };
+  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow, Frames };
 
   Kind kind = Kind::Stock;
   // 1-based line in the file, for the report.
@@ -32,6 +33,7 @@ struct TableCommand {
   std::optional<int> index;  // tap; none: the top card
   int slot = 0;   // slot
   double seconds = 0.0;  // wait
+  int frames = 0;        // frames
 };
 
 // The commands of a moves file; a malformed line fails the whole file with

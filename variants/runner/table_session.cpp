@@ -1,6 +1,7 @@
 #include "variants/runner/table_session.h"
 
 #include <map>
+#include <numeric>
 
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
@@ -57,6 +58,10 @@ TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::Fra
   _hall.Novice = _options.tutorial;
   _hall.ScorePerSecondLeft = _options.scorePerSecond;
   _hall.HasMatch = !_options.tutorial;
+  if (_options.resume && _options.deal.empty()) {
+    _options.deal.resize(52);
+    std::iota(_options.deal.begin(), _options.deal.end(), 0);
+  }
   _hall.Match.balls = _options.deal;
   _hall.Match.gameId = _options.gameId;
   Controller::TableHall::InstallAll(_hall);
@@ -110,7 +115,23 @@ Platform::Status TableSession::Open() {
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
   Settle();
+  return _options.resume ? Resume() : Platform::Status::Ok();
+}
+
+Platform::Status TableSession::Resume() {
+  if (_table.undo == nullptr) return Platform::Status::Fail("this table keeps no saved game", kRefusedOptions);
+  if (Platform::Status loaded = _table.undo->LoadGame(); !loaded)
+    return Platform::Status::Fail("no saved game to resume: " + loaded.message(), kRefusedOptions);
+  _table.manager->ResumeSavedGame();
+  Settle();
+  if (const std::string rule = Report(false).rule; !_options.rule.empty() && rule != _options.rule)
+    return Platform::Status::Fail("the saved game is played by the \"" + rule + "\" rule", kRefusedOptions);
   return Platform::Status::Ok();
+}
+
+void TableSession::SaveGame() {
+  if (_table.manager == nullptr || MatchEnded()) return;
+  _engine->SetApplicationPause(true);
 }
 
 Platform::Status TableSession::NewMatch(std::vector<int> deal, int gameId) {
@@ -138,6 +159,22 @@ void TableSession::Settle() {
   while (!Idle() && Platform::Time::NowMicros() < until) _engine->Step();
 }
 
+void TableSession::SettleIfAsked() {
+  if (_options.settle) Settle();
+}
+
+void TableSession::RunFrames(int count) {
+  const int rate = Platform::Time::targetFrameRate();
+  Platform::Time::SetTargetFrameRate(60);
+  for (int i = 0; i < count; ++i) _engine->Step();
+  Platform::Time::SetTargetFrameRate(rate);
+}
+
+std::string TableSession::Stepped(int steps, std::string refusal) const {
+  const bool gliding = _table.logic->HintManagerComponent->IsHintProcess();
+  return _table.manager->StepCount() != steps || gliding ? std::string() : std::move(refusal);
+}
+
 void TableSession::RunFor(double seconds) {
   const Platform::Micros until = Platform::Time::NowMicros() + Platform::SecondsToMicros(seconds);
   do {
@@ -154,11 +191,10 @@ Deck* TableSession::Pile(int deckNum) const {
 }
 
 Platform::Vector3 TableSession::DropPoint(const Deck& destination) const {
-  const Card* top = destination.GetTopCard();
-  if (top == nullptr) return destination.transform().position();
   // As the hint search aims: on a column one open gap below the top card.
-  const Platform::Vector3 point = top->transform().position();
-  return _table.hints != nullptr ? point - _table.hints->GetHintSpace(*top) : point;
+  if (_table.hints != nullptr) return _table.hints->DropPointOn(destination);
+  const Card* top = destination.GetTopCard();
+  return top != nullptr ? top->transform().position() : destination.transform().position();
 }
 
 bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
@@ -174,7 +210,7 @@ bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
 
 std::string TableSession::Run(const TableCommand& command) {
   std::string refused = RunCommand(command);
-  Settle();
+  SettleIfAsked();
   return refused;
 }
 
@@ -185,10 +221,17 @@ void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
 }
 
 std::string TableSession::RunCommand(const TableCommand& command) {
-  if (MatchEnded() && command.kind != TableCommand::Kind::Wait) return "the match has ended";
+  if (MatchEnded() && command.kind != TableCommand::Kind::Wait && command.kind != TableCommand::Kind::Frames) return "the match has ended";
   Controller::CardLogic& logic = *_table.logic;
+  // A command that changes the table acts, as a person's input does, on the
+  // table a running glide leaves behind, so the piles and cards it names
+  // are read after the glide has landed. A hint asks during a glide (and
+  // is refused), and waiting lets glides run on.
+  const bool changesTable = command.kind != TableCommand::Kind::Hint && command.kind != TableCommand::Kind::Wait &&
+                            command.kind != TableCommand::Kind::Frames;
+  if (changesTable) logic.CompleteGlides();
   const int steps = _table.manager->StepCount();
-  auto stepped = [&](std::string refusal) { return _table.manager->StepCount() != steps ? std::string() : refusal; };
+  auto stepped = [&](std::string refusal) { return Stepped(steps, std::move(refusal)); };
   switch (command.kind) {
     case TableCommand::Kind::Move: return Move(command);
     case TableCommand::Kind::Tap: {
@@ -199,14 +242,14 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Slot: {
       Platform::Status tapped = _variant->TapSlot(_table, command.slot);
       if (!tapped) return tapped.message();
-      Settle();
+      SettleIfAsked();
       return stepped("the tap moved nothing");
     }
     case TableCommand::Kind::Stock: {
       Deck* stock = logic.PackDeck.Get();
       if (stock == nullptr) return "this table has no stock";
       Tap(*stock, std::nullopt);
-      Settle();
+      SettleIfAsked();
       return stepped("there is nothing to draw");
     }
     case TableCommand::Kind::Undo:
@@ -223,10 +266,11 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Complete:
       if (_table.autoComplete == nullptr) return "this table has no auto-complete";
       _table.autoComplete->CompleteGame();
-      Settle();
+      SettleIfAsked();
       return stepped("auto-complete is not possible now");
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
+    case TableCommand::Kind::Frames: RunFrames(command.frames); return {};
   }
   return {};
 }
@@ -257,8 +301,8 @@ std::string TableSession::Tap(Deck& pile, std::optional<int> index) {
       return "pile " + std::to_string(pile.DeckNum) + " holds " + std::to_string(pile.CardsCount()) + " cards";
     pile.CardsArray[static_cast<std::size_t>(at)]->OnPointerClick(event);
   }
-  Settle();
-  return _table.manager->StepCount() != steps ? std::string() : "the tap moved nothing";
+  SettleIfAsked();
+  return Stepped(steps, "the tap moved nothing");
 }
 
 }  // namespace Tessary::Runner

@@ -49,6 +49,12 @@ struct SessionOptions {
   bool tutorial = false;
   // The table records its play statistics (StatisticsController).
   bool statistics = false;
+  // Each command waits for the table to come to rest after it; false: the
+  // next command acts at once, while glides still run.
+  bool settle = true;
+  // The variant's saved game instead of a deal: Open deals the cards in
+  // order, then the saved game replaces that table.
+  bool resume = false;
   // The art and sounds of a table a person sees; none for a headless run.
   const Platform::UiAssets* presentation = nullptr;
 };
@@ -74,6 +80,10 @@ class TableSession {
   // the last match are forgotten. Fails when the table refuses the deal.
   Platform::Status NewMatch(std::vector<int> deal, int gameId);
 
+  // What the app does going to the background: the table saves its game
+  // (a match in play only).
+  void SaveGame();
+
   Platform::Engine& engine() { return *_engine; }
   RunnerHall& hall() { return _hall; }
   const TableParts& table() const { return _table; }
@@ -85,9 +95,12 @@ class TableSession {
   void Settle();
   // Frames for `seconds` of match time (at least one).
   void RunFor(double seconds);
+  // `count` frames of 1/60 s each, whatever the table's own frame rate.
+  void RunFrames(int count);
 
-  // One command, then frames until the table settles; empty when it did
-  // what it says, else why not.
+  // One command, then (unless the session does not settle) frames until the
+  // table settles; empty when it did what it says, else why not. A command
+  // that only started a glide did what it says.
   std::string Run(const TableCommand& command);
   // Every command in turn; refusals go to errors().
   void RunMoves(const std::vector<TableCommand>& commands);
@@ -115,6 +128,10 @@ class TableSession {
   std::string Tap(Controller::Deck& pile, std::optional<int> index);
   Controller::Deck* Pile(int deckNum) const;
   bool Idle() const;
+  Platform::Status Resume();
+  void SettleIfAsked();
+  // Empty when the table took a step since `steps` or a glide now runs, else `refusal`.
+  std::string Stepped(int steps, std::string refusal) const;
 
   SessionOptions _options;
   std::unique_ptr<Platform::Engine> _engine;

@@ -1,4 +1,5 @@
 // The text form of the Spider save record.
+#include "engine/controller/undo/saved_game_text.h"
 #include "engine/controller/undo/undo_record_text.h"
 #include "variants/spider/spider_undo_data.h"
 
@@ -8,7 +9,7 @@ namespace Tessary::Controller {
 
 Platform::Result<SpiderSavedSettings> ReadSpiderSavedSettings(std::string_view text) {
   using Model::Enum::SpiderSuitsType;
-  Platform::Result<SpiderSavedSettings> read = Platform::Json::Read<SpiderSavedSettings>(text);
+  Platform::Result<SpiderSavedSettings> read = ReadSavedFields<SpiderSavedSettings>(text);
   if (!read) return read;
   const SpiderSuitsType suits = read.value().SuitsType;
   if (suits != SpiderSuitsType::OneSuit && suits != SpiderSuitsType::TwoSuits && suits != SpiderSuitsType::FourSuits)

@@ -233,6 +233,17 @@ void TripeaksCardLogic::PlayDrawOneCardAnimation(Card& card) {
       });
 }
 
+void TripeaksCardLogic::CompleteAnimations() {
+  CardLogic::CompleteAnimations();
+  Platform::SceneObject* container = _animationContainer.Get();
+  if (container == nullptr) return;
+  std::vector<Ref<Platform::SceneObject>> pictures;
+  for (int i = 0; i < container->childCount(); ++i) pictures.emplace_back(container->GetChild(i));
+  Platform::TweenManager& tweens = Platform::Engine::Current().tweens();
+  for (const Ref<Platform::SceneObject>& picture : pictures)
+    if (Platform::SceneObject* object = picture.Get()) tweens.KillTweensOf(*object, true);
+}
+
 void TripeaksCardLogic::DestroyAnimationCardsAndEnableOriginal() {
   if (const Deck* waste = WasteDeck.Get())
     for (const Ref<Card>& card : waste->CardsArray) card->sceneObject().SetActive(true);

@@ -77,6 +77,8 @@ class TripeaksCardLogic final : public CardLogic {
   // A picture of the drawn card flies from the stock onto it.
   void PlayDrawOneCardAnimation(Card& card);
   void DestroyAnimationCardsAndEnableOriginal();
+  // The deal and the drawn card's picture land at once.
+  void CompleteAnimations() override;
   // Shows the perfect-clear effect and ends the match after its delay.
   void PlayPerfectSpineThenEndGame();
   bool CheckOverlaping(const TripeaksCard& card) const;

@@ -12,6 +12,9 @@ void TripeaksUndoPerformer::UndoProcess() {
   if (logic == nullptr) return;
   logic->UpdateIdsInWasteDeck();
   if (Deck* layout = logic->TripeaksDeck.Get()) layout->UpdateCardsPosition(false);
+  // The waste last: laying a pile out brings its cards to the front, and the
+  // stock's fan reaches over the waste's top card.
+  if (Deck* waste = logic->WasteDeck.Get()) waste->UpdateCardsPosition(false);
 }
 
 }  // namespace Tessary::Controller

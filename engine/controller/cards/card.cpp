@@ -23,7 +23,9 @@ bool Card::AutoCompleteRunning() const {
 }
 
 void Card::OnBeginDrag(Platform::PointerEventData&) {
-  const CardLogic* logic = CardLogicComponent.Get();
+  CardLogic* logic = CardLogicComponent.Get();
+  // Cards are not picked up while completion runs; any other glide lands first.
+  if (logic != nullptr && !_isDragging && !AutoCompleteRunning()) logic->CompleteGlides();
   const bool hintGliding = logic != nullptr && logic->HintManagerComponent->IsHintProcess();
   if (AutoCompleteRunning() || hintGliding || !IsDraggable) return;
   _isDragging = true;
@@ -76,6 +78,8 @@ Platform::Routine Card::Drop() {
 
 void Card::OnPointerClick(Platform::PointerEventData& event) {
   if (_isDragging) return;
+  // Taps do nothing while completion runs; any other glide lands first.
+  if (CardLogic* logic = CardLogicComponent.Get(); logic != nullptr && !AutoCompleteRunning()) logic->CompleteGlides();
   const Deck* deck = GetDeck();
   if (deck == nullptr) return;
   switch (deck->Type) {

@@ -9,6 +9,7 @@
 #include "engine/controller/cards/table_layout_fields.h"
 #include "engine/controller/cards/table_random.h"
 #include "engine/model/public.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 
@@ -23,6 +24,15 @@ constexpr std::string_view kTag = "CardLogic";
 }  // namespace
 
 void CardLogic::Start() { AudioCtrl = TableAudio::Link(); }
+
+void CardLogic::Update() {
+  // The canvas follows a resized window, and with it every pile: a glide
+  // aimed at the old places lands before it goes astray.
+  const Platform::Vector2 screen = sceneObject().scene().screenSize();
+  if (screen.SameBits(_screenSize)) return;
+  if (_screenSize.x > 0.0f) CompleteGlides();
+  _screenSize = screen;
+}
 
 void CardLogic::OnDisable() { Hints().ResetHint(); }
 
@@ -225,6 +235,20 @@ void CardLogic::ActionAfterEachStep() {
   else
     Hints().UpdateAvailableForDragCards(false);
   CheckWinGame();
+}
+
+void CardLogic::CompleteGlides() {
+  AutoCompleteComponent->FinishCompletion();
+  Hints().CompleteGlide();
+  CompleteAnimations();
+}
+
+void CardLogic::CompleteAnimations() {
+  Platform::TweenManager& tweens = Platform::Engine::Current().tweens();
+  // A completed glide may start another on the same card (a deal glide
+  // starts the card's turn), which the same pass completes.
+  for (const Ref<Card>& card : CardsArray)
+    if (card) tweens.KillTweensOf(card->sceneObject(), true);
 }
 
 void CardLogic::RestoreInitialState() {

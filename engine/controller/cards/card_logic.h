@@ -110,6 +110,10 @@ class CardLogic : public Platform::Behaviour {
   // Called after the deal and after every step; a variant may refresh the
   // stock's look.
   virtual void SetPackDeckBg() {}
+  // Lands the table's own animations at once. Here: every tween on a card
+  // completes (the deal's glides and turns); a variant that animates copies
+  // of cards lands those too.
+  virtual void CompleteAnimations();
 
   // The gap of that kind; 0 when there is no record for it.
   float GetSpaceFromDictionary(DeckSpacesTypes type) const;
@@ -125,12 +129,21 @@ class CardLogic : public Platform::Behaviour {
   void MoveFromWasteToPack();
   // The bookkeeping after every move and stock tap.
   void ActionAfterEachStep();
+  // Input that changes the table (a tap, a drag, the stock, undo, ending,
+  // pausing, a new screen size) calls this first: a running completion
+  // makes its remaining moves, a running glide jumps to its end and its
+  // drop is made (IHintManager::CompleteGlide), and the table's own
+  // animations (the deal, stock draws) land, so the input acts on a table
+  // at rest.
+  void CompleteGlides();
   void RestoreInitialState();
   void WriteUndoState(bool isTemp);
   // An undo state, then the saved game with the table's time, steps and score.
   void SaveGameState(bool isTempState);
 
   void Start() override;
+  // Watches the screen size: a new one lands running glides first.
+  void Update() override;
   void OnDisable() override;
 
  protected:
@@ -149,6 +162,7 @@ class CardLogic : public Platform::Behaviour {
   void InitCardNodes();
   Platform::Status RefuseDeal(std::string reason);
 
+  Platform::Vector2 _screenSize;
   float _deckWidth = 0.0f;
   float _deckHeight = 0.0f;
   int _dealCount = 0;

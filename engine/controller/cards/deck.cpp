@@ -41,7 +41,9 @@ int VisibleCardsOf(DeckType type, int count) {
 
 void Deck::OnPointerClick(Platform::PointerEventData&) {
   CardLogic* logic = CardLogicComponent.Get();
-  if (Type == DeckType::DECK_TYPE_PACK && logic != nullptr) logic->OnClickPack();
+  if (Type != DeckType::DECK_TYPE_PACK || logic == nullptr) return;
+  logic->CompleteGlides();
+  logic->OnClickPack();
 }
 
 void Deck::UpdateCardsActiveStatus() {

@@ -8,6 +8,7 @@ class NoHints final : public IHintManager {
   void UpdateAvailableForDragCards(bool) override {}
   void UpdateAvailableForAutoCompleteCards() override {}
   void ResetHint() override {}
+  void CompleteGlide() override {}
   bool IsHintProcess() const override { return false; }
   bool IsHintWasUsed() const override { return false; }
   void SetHintWasUsed(bool) override {}
@@ -21,6 +22,7 @@ class NoAutoComplete final : public IAutoCompleteManager {
   void SetEnableAutoCompleteFeature(bool) override {}
   bool HasCompletedTheGame() const override { return false; }
   void ResetForNewGame() override {}
+  void FinishCompletion() override {}
 };
 
 }  // namespace

@@ -18,6 +18,11 @@ class IHintManager {
   virtual void UpdateAvailableForAutoCompleteCards() = 0;
   // Stops a running glide.
   virtual void ResetHint() = 0;
+  // A running glide jumps to its end as it would have ended: a tap-to-place
+  // or completion glide drops its card, a hint glide puts its card back and
+  // the hint cycle starts again at the first move. Input that changes the
+  // table calls it first, so it never acts on a table a glide is crossing.
+  virtual void CompleteGlide() = 0;
   // A glide is running; cards cannot be picked up meanwhile.
   virtual bool IsHintProcess() const = 0;
   virtual bool IsHintWasUsed() const = 0;
@@ -43,6 +48,10 @@ class IAutoCompleteManager {
   // A new game on the same table: completion stopped and possible again,
   // and its once-per-game start not yet used.
   virtual void ResetForNewGame() = 0;
+  // A running completion makes all its remaining moves at once, each glide
+  // jumping to its end. Input that changes the table calls it first, so
+  // what the input does never depends on how far completion had got.
+  virtual void FinishCompletion() = 0;
 
   static IAutoCompleteManager& Default();
 };

@@ -12,6 +12,8 @@ class NoUndo final : public IUndoPerformer {
   void SaveGame(int, int, int) override {}
   void ResetUndoStates() override {}
   int SavedScore() const override { return 0; }
+  int SavedTime() const override { return 0; }
+  int SavedSteps() const override { return 0; }
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ class IUndoPerformer {
   virtual void ResetUndoStates() = 0;
   // The score of the save record (a resumed game shows it).
   virtual int SavedScore() const = 0;
+  // The clock (seconds left) and the steps of the save record.
+  virtual int SavedTime() const = 0;
+  virtual int SavedSteps() const = 0;
 
   static IUndoPerformer& Default();
 };

@@ -87,6 +87,31 @@ void AutoCompleteManager::StopAutoComplete() {
   _isAutoCompleteActive = false;
 }
 
+void AutoCompleteManager::FinishCompletion() {
+  if (!_isAutoCompleteActive) return;
+  _completeRoutine.Stop();
+  HintManager* hints = HintComponent.Get();
+  if (hints == nullptr) {
+    _isAutoCompleteActive = false;
+    return;
+  }
+  hints->CompleteGlide();
+  // The routine may not have searched yet: it waits a frame first.
+  hints->UpdateAvailableForAutoCompleteCards();
+  while (hints->IsHasHint()) {
+    const std::uint64_t searches = hints->SearchCount();
+    hints->HintAndSet(HintSetTransitionTime);
+    hints->CompleteGlide();
+    if (hints->SearchCount() == searches) {
+      Platform::Log::Warning(kTag, "a completion move did not take place; completion stops");
+      break;
+    }
+  }
+  // A step's search may have started completion again; it is over.
+  _completeRoutine.Stop();
+  EndCompletion(hints);
+}
+
 void AutoCompleteManager::Update() {
   if (Platform::Engine::Current().input().GetKeyDown(Platform::KeyFromChar('a'))) CompleteGame();
 }

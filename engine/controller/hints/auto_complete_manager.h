@@ -60,6 +60,7 @@ class AutoCompleteManager : public Platform::Behaviour, public IAutoCompleteMana
   void CompleteGame();
   // Stops completion; cards can be dragged again.
   void StopAutoComplete();
+  void FinishCompletion() override;
 
   // "mode" ("FullGameSession" or "OnlyWhenAllDecksClear"), "hintManager",
   // "cardLogic", "button" (paths), "transitionTime" (seconds).

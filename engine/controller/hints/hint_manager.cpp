@@ -85,6 +85,11 @@ Platform::Vector3 HintManager::GetHintSpace(const Card& targetCard) const {
   return {0.0f, logic->GetSpaceFromDictionary(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED), 0.0f};
 }
 
+Platform::Vector3 HintManager::DropPointOn(const Deck& destination) const {
+  const Card* top = destination.GetTopCard();
+  return top != nullptr ? top->transform().position() - GetHintSpace(*top) : destination.transform().position();
+}
+
 int HintManager::TappedHintIndex(const std::vector<HintElement>& list, const Card& card) {
   const auto found =
       std::find_if(list.begin(), list.end(), [&](const HintElement& hint) { return hint.HintCard.id() == card.id(); });
@@ -102,6 +107,61 @@ void HintManager::ActivateAutoCompleteHintButton(bool isActive) {
     autoComplete->ActivateAutoCompleteAvailability();
   else
     autoComplete->DeactivateAutoCompleteAvailability();
+}
+
+void HintManager::CompleteGlide() {
+  if (!_isHintProcess) return;
+  _hintRoutine.Stop();
+  LandGlide(true);
+}
+
+bool HintManager::StillWhereTheGlideBegan(const Card& card) const {
+  const Deck* pile = card.GetDeck();
+  return pile != nullptr && pile == _glideStart.pile.Get() && pile->IndexOf(card) == _glideStart.index &&
+         pile->CardsCount() == _glideStart.count && card.CardNumber == _glideStart.cardNumber && card.IsDraggable;
+}
+
+void HintManager::LandGlide(bool interrupted) {
+  Card* card = _glided.HintCard.Get();
+  if (card == nullptr) {
+    _isHintProcess = false;
+    return;
+  }
+  if (_glideType == HintType::Hint) {
+    if (Deck* pile = card->GetDeck()) pile->UpdateCardsPosition(false);
+    card->SetPosition(_glided.FromPosition);
+    card->sceneObject().SetSiblingIndex(CurrentHintSiblingIndex);
+    // Cut short, the cycle starts again at the first move; shown to its end,
+    // the next press shows the next one.
+    if (interrupted || Hints.empty())
+      CurrentHintIndex = 0;
+    else
+      CurrentHintIndex = CurrentHintIndex + 1 >= static_cast<int>(Hints.size()) ? 0 : CurrentHintIndex + 1;
+    _isHintProcess = false;
+    return;
+  }
+  // The search's point, moved as far as its destination has moved since the
+  // glide began (the screen or the orientation may have changed under it).
+  const Deck* destination = _glided.DestinationDeck.Get();
+  const Platform::Vector3 to =
+      destination != nullptr ? _glided.ToPosition + (DropPointOn(*destination) - _glideStart.aimedAt) : _glided.ToPosition;
+  card->SetPosition(to);
+  if (Deck* pile = card->GetDeck()) pile->SetPositionFromCard(*card, to.x, to.y);
+  // Clear first: the drop's step searches again, and completion may ask
+  // for its next glide from there.
+  _isHintProcess = false;
+  if (!StillWhereTheGlideBegan(*card)) {
+    // Whatever moved the card's pile under the glide, its cards are not the
+    // ones the move was found for.
+    Platform::Log::Warning(kTag, "The glide of card ", card->CardNumber,
+                           " dropped nothing: its pile changed while it glided.");
+  } else if (CardLogic* logic = Logic()) {
+    // A drop finishes within the call: it never waits for a frame.
+    (void)StartRoutine(logic->OnDragEnd(_glided.HintCard));
+  }
+  // A drop the destination refused leaves the card where its pile lays it.
+  if (Card* dropped = _glided.HintCard.Get())
+    if (Deck* pile = dropped->GetDeck()) pile->UpdateCardsPosition(false);
 }
 
 void HintManager::ResetHint() {
@@ -145,8 +205,16 @@ Platform::Routine HintManager::GlideHint(HintData data) {
   }
   if (Deck* pile = card->GetDeck()) pile->UpdateCardsPosition(false);
   CurrentHintSiblingIndex = card->sceneObject().GetSiblingIndex();
-  if (Deck* pile = card->GetDeck()) pile->SetCardsToTop(*card);
+  if (Deck* pile = card->GetDeck()) {
+    const Deck* destination = hint.DestinationDeck.Get();
+    _glideStart = {Ref<Deck>(*pile), pile->IndexOf(*card), pile->CardsCount(), card->CardNumber,
+                   destination != nullptr ? DropPointOn(*destination) : hint.ToPosition};
+    pile->SetCardsToTop(*card);
+  } else {
+    _glideStart = {};
+  }
   _glided = hint;
+  _glideType = data.Type;
 
   const bool instant = Platform::Engine::Current().tweens().completeInstantly() || data.HintTime <= 0.0f;
   float t = 0.0f;
@@ -168,21 +236,7 @@ Platform::Routine HintManager::GlideHint(HintData data) {
     }
   }
 
-  if (data.Type == HintType::Hint) {
-    if (!Hints.empty()) {
-      if (Deck* pile = card->GetDeck()) pile->UpdateCardsPosition(false);
-      card->SetPosition(hint.FromPosition);
-      card->sceneObject().SetSiblingIndex(CurrentHintSiblingIndex);
-      CurrentHintIndex = CurrentHintIndex + 1 >= static_cast<int>(Hints.size()) ? 0 : CurrentHintIndex + 1;
-    }
-  } else if (CardLogic* logic = Logic()) {
-    Platform::Routine drop = logic->OnDragEnd(hint.HintCard);
-    co_await std::move(drop);
-    // A drop the destination refused leaves the card where its pile lays it.
-    if (Card* dropped = hint.HintCard.Get())
-      if (Deck* pile = dropped->GetDeck()) pile->UpdateCardsPosition(false);
-  }
-  _isHintProcess = false;
+  LandGlide(false);
 }
 
 }  // namespace Tessary::Controller

@@ -81,6 +81,9 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   // The offset from a destination's top card to the drop point: one open
   // tableau gap when the card lies on a column, else none.
   virtual Platform::Vector3 GetHintSpace(const ::Tessary::Controller::Card& targetCard) const;
+  // Where a card must be let go over `destination` to land on it now: one
+  // hint space off its top card, or the pile itself when it is empty.
+  Platform::Vector3 DropPointOn(const Deck& destination) const;
 
   // Starts the glide of a request when there is a move, no glide runs and
   // the manager is active; otherwise plays the Error sound.
@@ -96,6 +99,7 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   void ActivateAutoCompleteHintButton(bool isActive);
   // Stops a running glide.
   void ResetHint() override;
+  void CompleteGlide() override;
   bool IsHintProcess() const override { return _isHintProcess; }
   bool IsHintWasUsed() const override { return _isHintWasUsed; }
   void SetHintWasUsed(bool used) override { _isHintWasUsed = used; }
@@ -125,8 +129,24 @@ class HintManager : public Platform::Behaviour, public IHintManager {
   bool _isHintProcess = false;
   bool _isHintWasUsed = false;
   Platform::RoutineHandle _hintRoutine;
+  // Where the glided card lay when its glide began: its drop moves it only
+  // from there.
+  struct GlideStart {
+    Platform::Ref<Deck> pile;
+    int index = -1;
+    int count = 0;
+    int cardNumber = -1;
+    // Where the destination took cards then.
+    Platform::Vector3 aimedAt;
+  };
+  bool StillWhereTheGlideBegan(const Card& card) const;
+  // The end of a glide, reached or jumped to.
+  void LandGlide(bool interrupted);
+
   // The move being (or last) glided, for putting its card back.
   Model::HintElement _glided;
+  HintType _glideType = HintType::Hint;
+  GlideStart _glideStart;
   std::uint64_t _searches = 0;
 };
 

@@ -165,6 +165,12 @@ void GameManager::InitMenuView(bool isLoadGame) {
   StopGameTimer();
 }
 
+void GameManager::ResumeSavedGame() {
+  _timeCount = std::max(0, _undoPerformComponent->SavedTime());
+  _stepCount = std::max(0, _undoPerformComponent->SavedSteps());
+  InitMenuView(true);
+}
+
 void GameManager::SetTimeLabel(int seconds) {
   std::string text;
   AppendTwoDigits(text, (seconds % 3600) / 60);
@@ -352,8 +358,19 @@ void GameManager::OnApplicationPause(bool paused) { OnBackground(paused); }
 
 void GameManager::OnApplicationFocus(bool focused) { OnBackground(!focused); }
 
+void GameManager::ShowScorePanel() {
+  if (CardLogic* logic = _cardLogic.Get()) logic->CompleteGlides();
+  HasWinGame();
+}
+
+void GameManager::HandlePausingGame(bool pausing) {
+  if (CardLogic* logic = _cardLogic.Get(); logic != nullptr && pausing) logic->CompleteGlides();
+  isGamePaused = pausing;
+}
+
 void GameManager::OnBackground(bool leaving) {
   CardLogic* logic = _cardLogic.Get();
+  if (logic != nullptr && leaving) logic->CompleteGlides();
   if (logic == nullptr || !logic->IsGameStarted) {
     Platform::Log::Warning(kTag, "Game does not started.");
     return;

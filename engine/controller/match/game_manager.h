@@ -82,6 +82,9 @@ class GameManager : public Platform::Behaviour, public ITableMatch {
   // Shows the clock, resets the score (to the save record's with
   // isLoadGame) and stops the clock.
   void InitMenuView(bool isLoadGame) override;
+  // After the undo stack has put a saved game back (LoadGame): the clock,
+  // steps and score of its record; the clock runs again at the next step.
+  void ResumeSavedGame();
   void RestoreInitialState() { InitMenuView(false); }
 
   // Windows with an animator: the open sound and its "Appear" trigger.
@@ -100,10 +103,11 @@ class GameManager : public Platform::Behaviour, public ITableMatch {
   void OnClickOrientationSwitch();
   void OnClickOrientationStateSwitch();
 
-  // Listener of EndGameNow.
-  void ShowScorePanel() { HasWinGame(); }
-  // Listener of GamePause: the clock does not count while paused.
-  void HandlePausingGame(bool pausing) { isGamePaused = pausing; }
+  // Listener of EndGameNow: a move still gliding is made first.
+  void ShowScorePanel();
+  // Listener of GamePause: the clock does not count while paused, and a
+  // move still gliding is made before the table stops.
+  void HandlePausingGame(bool pausing);
 
   void Awake() override;
   void Start() override;

@@ -83,6 +83,8 @@ Platform::Vector2 OrientationManager::TableCardSize() const {
 }
 
 void OrientationManager::SetSpecificOrientation(OrientationScreen screen, HandOrientation hand) {
+  // The piles move to new places: a glide aimed at the old ones lands first.
+  if (CardLogic* logic = _cardLogic.Get()) logic->CompleteGlides();
   _orientationContainer.Initialize(screen, hand);
   if (const Orientation* current = _orientationContainer.CurrentOrientation()) {
     const auto& elements = _orientationContainer.CurrentElements();

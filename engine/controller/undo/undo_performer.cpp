@@ -67,6 +67,9 @@ void UndoPerformer::ReadUndoFields(const Platform::LayoutFields& fields) {
 }
 
 void UndoPerformer::Undo(bool removeOnlyState) {
+  // A move still gliding is made first, so this undoes it.
+  if (!removeOnlyState)
+    if (CardLogic* logic = _cardLogicComponent.Get()) logic->CompleteGlides();
   if (StatesCount() == 0) return;
   if (!removeOnlyState) {
     if (IsCountable) {

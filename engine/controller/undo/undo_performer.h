@@ -118,6 +118,10 @@ class UndoPerformer : public Platform::Behaviour, public IUndoPerformer {
   // The record as JSON, keys in declared order.
   template <class Data>
   static std::string SerializeData(const Data& record);
+  // The text a saved game is stored as: the record with its newest
+  // snapshots packed (saved_game_text.h). `record` is left as it was.
+  template <class Data>
+  static std::string SerializeSave(Data& record);
   // The record the text holds, when it is well-formed JSON of the record's
   // shape and fits the table (SavedGameCheck); otherwise a failure, logged.
   template <class Data>
@@ -205,6 +209,8 @@ class UndoPerformerOf : public UndoPerformer {
   Platform::Status LoadGame() override;
   bool IsHasGame() const override;
   int SavedScore() const override { return _statesData.Score; }
+  int SavedTime() const override { return _statesData.Time; }
+  int SavedSteps() const override { return _statesData.Steps; }
   // The rules object's deal order becomes the record's.
   void InitCardsNumberArray();
 
@@ -317,7 +323,7 @@ void UndoPerformerOf<Data>::SaveGame(int time, int steps, int score) {
   _statesData.Steps = steps;
   _statesData.Time = time;
   if (const CardLogic* logic = Logic()) _statesData.CardsNums = logic->CardNumberArray;
-  Platform::PlayerPrefs::SetString(LastGameKey(), SerializeData(_statesData));
+  Platform::PlayerPrefs::SetString(LastGameKey(), SerializeSave(_statesData));
 }
 
 template <class Data>

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/controller/undo/saved_game_text.h"
 #include "engine/controller/undo/undo_performer.h"
 #include "platform/core/json/json_record.h"
 
@@ -22,8 +23,14 @@ std::string UndoPerformer::SerializeData(const Data& record) {
 }
 
 template <class Data>
+std::string UndoPerformer::SerializeSave(Data& record) {
+  return WritePackedSave(record);
+}
+
+template <class Data>
 Platform::Result<Data> UndoPerformer::DeserializeData(std::string_view text) const {
-  Platform::Result<Data> read = Platform::Json::Read<Data>(text);
+  Platform::Result<Data> read =
+      ReadSavedGame<Data>(text, [this](int number) { return FaceOfNumber(number); });
   const Platform::Status fits = read ? CheckRecord(read.value()) : read.status();
   if (!fits) {
     Platform::Log::Error("UndoPerformer", "the saved game under \"", LastGameKey(), "\" is refused: ", fits.message());
@@ -37,4 +44,5 @@ Platform::Result<Data> UndoPerformer::DeserializeData(std::string_view text) con
 // The serializer and the reader of one save record type.
 #define TESSARY_UNDO_RECORD_TEXT(Data)                                                         \
   template std::string Tessary::Controller::UndoPerformer::SerializeData<Data>(const Data&); \
+  template std::string Tessary::Controller::UndoPerformer::SerializeSave<Data>(Data&);       \
   template Platform::Result<Data> Tessary::Controller::UndoPerformer::DeserializeData<Data>(std::string_view) const;

@@ -100,6 +100,14 @@ Result<std::string> EncryptToBase64(std::string_view text, std::string_view key,
   return Base64::Encode(*cipher);
 }
 
+Status EncryptToBase64Into(std::string_view text, std::string_view key, std::string_view iv, std::string& out) {
+  if (Status check = CheckKeyAndVector(key, iv); !check) return check;
+  thread_local std::string cipher;
+  if (!Run(true, text, key, iv, cipher)) return Status::Fail("the message does not encrypt");
+  Base64::EncodeInto(cipher, out);
+  return Status::Ok();
+}
+
 Result<std::string> DecryptFromBase64(std::string_view base64, std::string_view key, std::string_view iv) {
   Result<std::string> cipher = Base64::Decode(base64);
   if (!cipher) return cipher;

@@ -26,6 +26,9 @@ Result<std::string> Decrypt(std::string_view cipher, std::string_view key, std::
 // whose padding happens to look right.
 Result<std::string> EncryptToBase64(std::string_view text, std::string_view key, std::string_view iv);
 Result<std::string> DecryptFromBase64(std::string_view base64, std::string_view key, std::string_view iv);
+// EncryptToBase64 into `out`, reusing its storage and a per-thread buffer
+// for the ciphertext, so a steady sender allocates nothing.
+Status EncryptToBase64Into(std::string_view text, std::string_view key, std::string_view iv, std::string& out);
 
 // The failure text of Decrypt and DecryptFromBase64 (after a Base64 check).
 inline constexpr std::string_view kDecryptFailed = "the message does not decrypt";

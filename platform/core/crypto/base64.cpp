@@ -59,7 +59,13 @@ bool DecodeStrict(std::string_view text, std::string& out) {
 }  // namespace
 
 std::string Encode(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  std::string out;
+  EncodeInto(bytes, out);
+  return out;
+}
+
+void EncodeInto(std::string_view bytes, std::string& out) {
+  out.resize(4 * ((bytes.size() + 2) / 3));
   // EVP counts in int; whole groups of three bytes per call keep any size
   // exact.
   for (std::size_t done = 0; done < bytes.size(); done += kChunkBytes) {
@@ -67,7 +73,6 @@ std::string Encode(std::string_view bytes) {
     EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()) + done / 3 * 4,
                     reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(chunk.size()));
   }
-  return out;
 }
 
 Result<std::string> Decode(std::string_view text) {

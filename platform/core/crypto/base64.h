@@ -10,6 +10,8 @@
 namespace Platform::Base64 {
 
 std::string Encode(std::string_view bytes);
+// The same into `out`, reusing its storage.
+void EncodeInto(std::string_view bytes, std::string& out);
 
 // ASCII white space anywhere is ignored (peers may wrap or end the text with a
 // line break); anything else outside the alphabet, a length that is not a

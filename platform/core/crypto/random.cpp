@@ -12,4 +12,18 @@ Result<std::string> RandomBytes(std::size_t count) {
   return bytes;
 }
 
+Result<std::string> RandomHex(std::size_t count) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  Result<std::string> bytes = RandomBytes(count);
+  if (!bytes) return bytes;
+  std::string hex;
+  hex.reserve(2 * count);
+  for (const char byte : *bytes) {
+    const auto bits = static_cast<unsigned char>(byte);
+    hex.push_back(kHex[bits >> 4]);
+    hex.push_back(kHex[bits & 0x0f]);
+  }
+  return hex;
+}
+
 }  // namespace Platform::Crypto

@@ -10,4 +10,7 @@ namespace Platform::Crypto {
 
 Result<std::string> RandomBytes(std::size_t count);
 
+// `count` random bytes as 2 x `count` lower-case hex digits.
+Result<std::string> RandomHex(std::size_t count);
+
 }  // namespace Platform::Crypto

@@ -255,6 +255,14 @@ std::string Write(const T& value) {
   return writer.Take();
 }
 
+// The same text into `out`, reusing its storage.
+template <class T>
+void WriteInto(std::string& out, const T& value) {
+  Writer writer(std::move(out));
+  WriteValue(writer, value);
+  out = writer.Take();
+}
+
 // Reads a value out of a parsed document (for a part of a larger answer).
 template <class T>
 Result<T> ReadFrom(Value value) {

@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Platform::Json {
 
 class Writer {
  public:
+  Writer() = default;
+  // Writes into `buffer`, emptied first: a caller that hands the text back
+  // each time (Take) keeps its storage, so a steady writer allocates nothing.
+  explicit Writer(std::string buffer) : _out(std::move(buffer)) { _out.clear(); }
+
   void Null();
   void Bool(bool value);
   void Int(std::int64_t value);

@@ -124,6 +124,13 @@ HttpClient::RequestId HttpClient::Start(HttpRequest request, Callback done) {
   }
   if (!failure.empty()) _impl->notStarted.emplace_back(id, std::move(failure));
   _impl->transfers.emplace(id, std::move(transfer));
+  // The connection is begun now rather than on the next poll, which saves a
+  // frame on every request; answers are still reported by Poll() only.
+  // (From a callback inside Poll() the loop there carries on by itself.)
+  if (failure.empty() && !_impl->polling) {
+    int running = 0;
+    curl_multi_perform(_impl->multi, &running);
+  }
   return id;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,10 @@ struct HttpRequest {
   std::uint64_t maxBodyBytes = 0;
   // Called from Poll() when the counts have moved since the last call.
   std::function<void(const HttpProgress&)> onProgress;
+  // When set, a redirect is followed only to the request's own origin
+  // (scheme, host and port) or to one of these hosts; any other ends the
+  // request with an error naming the refused address.
+  std::optional<std::vector<std::string>> redirectHosts;
 
   static HttpRequest Get(std::string url, std::chrono::milliseconds timeout = {});
   // A POST of `json` with "Content-Type: application/json".

@@ -4,7 +4,12 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <cstring>
 #include <system_error>
 
@@ -66,6 +71,10 @@ std::string HttpTransfer::Prepare(const HttpClientSettings& settings) {
   if (!settings.caFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, settings.caFile.c_str());
   if (_request.timeout.count() > 0) {
     curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
+  }
+  if (_request.redirectHosts) {
+    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
   }
   curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
   curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
@@ -149,6 +158,70 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
   return bytes;
 }
 
+std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+  auto* transfer = static_cast<HttpTransfer*>(self);
+  const std::size_t bytes = size * count;
+  std::string_view line(data, bytes);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // "HTTP/1.1 302 Found": a new answer begins (after each redirect too).
+    const std::size_t space = line.find(' ');
+    transfer->_headerStatus = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1)).c_str());
+    return bytes;
+  }
+  constexpr std::string_view kLocation = "location:";
+  if (transfer->_headerStatus < 300 || transfer->_headerStatus > 399 || line.size() < kLocation.size() ||
+      ::strncasecmp(line.data(), kLocation.data(), kLocation.size()) != 0)
+    return bytes;
+  std::string_view value = line.substr(kLocation.size());
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  const std::string location(value);
+  if (transfer->RedirectAllowed(location)) return bytes;
+  transfer->_refusedRedirect = location;
+  return 0;  // ends the transfer
+}
+
+bool HttpTransfer::RedirectAllowed(const std::string& location) const {
+  char* current = nullptr;
+  if (curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || current == nullptr) return false;
+  // Origins as libcurl itself reads them, the redirect resolved against the
+  // address that answered with it.
+  struct Origin {
+    std::string scheme, host, port;
+  };
+  auto originOf = [](const char* base, const std::string* relative) -> std::optional<Origin> {
+    CURLU* url = curl_url();
+    if (url == nullptr) return std::nullopt;
+    bool ok = curl_url_set(url, CURLUPART_URL, base, 0) == CURLUE_OK;
+    if (ok && relative != nullptr) ok = curl_url_set(url, CURLUPART_URL, relative->c_str(), 0) == CURLUE_OK;
+    Origin origin;
+    for (auto [part, out] : {std::pair{CURLUPART_SCHEME, &origin.scheme}, std::pair{CURLUPART_HOST, &origin.host},
+                             std::pair{CURLUPART_PORT, &origin.port}}) {
+      char* text = nullptr;
+      if (ok && curl_url_get(url, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) == CURLUE_OK) {
+        *out = text;
+        for (char& c : *out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else {
+        ok = false;
+      }
+      curl_free(text);
+    }
+    curl_url_cleanup(url);
+    return ok ? std::optional<Origin>(origin) : std::nullopt;
+  };
+  const auto from = originOf(_request.url.c_str(), nullptr);
+  const auto to = originOf(current, &location);
+  if (!from || !to) return false;
+  if (to->scheme == from->scheme && to->host == from->host && to->port == from->port) return true;
+  for (const std::string& host : *_request.redirectHosts) {
+    std::string lower = host;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // IPv6 hosts come back in brackets.
+    if (to->host == lower || to->host == "[" + lower + "]") return true;
+  }
+  return false;
+}
+
 int HttpTransfer::OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
                              curl_off_t upNow) {
   // Only noted here: listeners run from Poll(), outside libcurl, where they
@@ -179,6 +252,8 @@ bool HttpTransfer::IsFileUrl() const {
 }
 
 std::string HttpTransfer::TransportError(CURLcode result) const {
+  if (!_refusedRedirect.empty())
+    return "redirect to " + _refusedRedirect + " refused: not the same origin nor a listed host";
   if (_overLimit) {
     return std::string(curl_easy_strerror(CURLE_FILESIZE_EXCEEDED)) + ": the answer is larger than " +
            std::to_string(_limit) + " bytes";

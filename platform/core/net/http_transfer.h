@@ -40,6 +40,10 @@ class HttpTransfer {
  private:
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
   static int OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow);
+  static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+  // Whether a redirect to `location` (as the answer to the current URL
+  // gives it) may be followed under the request's redirect hosts.
+  bool RedirectAllowed(const std::string& location) const;
   std::string OpenDownloadFile();
   void RemoveDownloadFile();
   std::string TransportError(CURLcode result) const;
@@ -60,6 +64,8 @@ class HttpTransfer {
   std::uint64_t _received = 0;
   std::uint64_t _limit = 0;
   bool _overLimit = false;
+  long _headerStatus = 0;         // of the answer whose headers are arriving
+  std::string _refusedRedirect;   // the address a redirect was refused to
 
   HttpProgress _progress;
   bool _progressMoved = false;

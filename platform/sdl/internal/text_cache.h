@@ -41,7 +41,19 @@ class TextCache {
   using Key = std::tuple<std::string, int, std::string>;
 
   SDL_Renderer* _renderer;
-  std::map<Key, Entry, std::less<>> _entries;
+  // Orders stored keys and the views a lookup uses alike (as views), so a
+  // lookup allocates nothing.
+  struct KeyLess {
+    using is_transparent = void;
+    using View = std::tuple<std::string_view, int, std::string_view>;
+    static View AsView(const Key& key) { return {std::get<0>(key), std::get<1>(key), std::get<2>(key)}; }
+    static View AsView(const View& view) { return view; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return AsView(a) < AsView(b);
+    }
+  };
+  std::map<Key, Entry, KeyLess> _entries;
   std::uint64_t _frame = 0;
 };
 

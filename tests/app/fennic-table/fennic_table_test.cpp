@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ struct TableRun {
   Json report;
 };
 
-TableRun Table(const std::string& arguments) {
+// `environment`: variable settings put before the program ("HOME=/x").
+TableRun Table(const std::string& arguments, const std::string& environment = {}) {
   TableRun run;
   // Every run is headless: the tests never open a window.
-  const std::string command = TestSupport::BinaryDir() + "/bin/fennic-table --headless " + arguments + " 2>/dev/null";
+  const std::string command = (environment.empty() ? "" : environment + " ") + TestSupport::BinaryDir() +
+                              "/bin/fennic-table --headless " + arguments + " 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
@@ -207,6 +210,31 @@ TEST(FennicTable, RefusedDealsMalformedMovesAndBadFlagsExitWithStatusTwo) {
   EXPECT_EQ(Table("--variant klondike --seed 1 --rule four --json").status, 2);
   EXPECT_EQ(Table("--variant pinochle --seed 1 --json").status, 2);
   EXPECT_EQ(Table("--variant klondike --json").status, 2);  // neither a deal nor a seed
+}
+
+TEST(FennicTable, AGameInPlayIsSavedOnLeavingAndResumesWhereItWas) {
+  TestSupport::TempFolder folder;
+  const std::string data = (folder / "data").string();
+  const std::string moves = folder.Write("few.moves", "stock\nstock\ntap 11\nstock\nwait 4\n").string();
+  const TableRun played = Table("--variant klondike --seed 6 --moves " + moves + " --data-dir " + data + " --json");
+  ASSERT_EQ(played.status, 0);
+  const TableRun resumed = Table("--variant klondike --resume --data-dir " + data + " --json");
+  ASSERT_EQ(resumed.status, 0);
+  for (const char* field : {"piles", "score", "steps", "time_left", "rule"})
+    EXPECT_EQ(resumed.report[field], played.report[field]) << field;
+
+  EXPECT_EQ(Table("--variant klondike --resume --seed 6 --data-dir " + data).status, 2);
+  EXPECT_EQ(Table("--variant tripeaks --resume --data-dir " + data).status, 2) << "no TriPeaks game is stored";
+  EXPECT_EQ(Table("--variant klondike --rule one --resume --data-dir " + data).status, 2) << "a three-card game";
+}
+
+TEST(FennicTable, AHeadlessRunWithoutADataFolderStoresNothing) {
+  TestSupport::TempFolder folder;
+  const std::string moves = folder.Write("few.moves", "stock\nstock\n").string();
+  const std::string home = "HOME=" + (folder / "home").string() + " XDG_DATA_HOME=" + (folder / "xdg").string();
+  ASSERT_EQ(Table("--variant klondike --seed 6 --moves " + moves + " --json", home).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "home"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
 }
 
 }  // namespace

@@ -146,6 +146,49 @@ TEST(AppConfigsTest, InitReadsTheShippedFolderAndKeepsOldValuesOnFailure) {
   Platform::Paths::Reset();
 }
 
+TEST(AppConfigsTest, TheServerFlagsReplaceEveryAddressTheyStandFor) {
+  TestSupport::TempFolder folder;
+  folder.Write("app/AppSettings.json", TestSupport::ReadFile(RepoContent("app/AppSettings.json")));
+  folder.Write("app/secrets.json", TestSupport::ReadFile(RepoContent("app/secrets.json")));
+  Platform::Paths::SetContentPath(folder.path());
+  struct Case {
+    std::string server, content;
+    std::string gameServer, domain, hostServer, backupFile;
+    std::vector<std::string> backupHosts;
+  };
+  const std::string settingsServer = "http://127.0.0.1:8081/";
+  const Case cases[] = {
+      // Nothing given: the settings stand.
+      {"", "", settingsServer, settingsServer, "http://127.0.0.1:8081/content",
+       "http://127.0.0.1:8081/content/Vellmar/game_url.txt", {"127.0.0.1", "localhost", "::1"}},
+      // The game server alone: its content server and the event reports follow it.
+      {"http://127.0.0.2:9000/", "", "http://127.0.0.2:9000/", "http://127.0.0.2:9000/", "http://127.0.0.2:9000/content",
+       "http://127.0.0.2:9000/content/Vellmar/game_url.txt", {"127.0.0.2"}},
+      // Endpoint paths follow the game server's address, so it ends in "/".
+      {"http://127.0.0.2:9000", "", "http://127.0.0.2:9000/", "http://127.0.0.2:9000/", "http://127.0.0.2:9000/content",
+       "http://127.0.0.2:9000/content/Vellmar/game_url.txt", {"127.0.0.2"}},
+      // The content server alone: it is also the only backup place.
+      {"", "http://localhost:7000/cdn/", settingsServer, settingsServer, "http://localhost:7000/cdn",
+       "http://localhost:7000/cdn/Vellmar/game_url.txt", {"localhost"}},
+      // Both: each stands for its own.
+      {"http://127.0.0.3:1/", "http://127.0.0.4:2/c", "http://127.0.0.3:1/", "http://127.0.0.3:1/", "http://127.0.0.4:2/c",
+       "http://127.0.0.4:2/c/Vellmar/game_url.txt", {"127.0.0.4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server + " | " + c.content);
+    ASSERT_TRUE(AppConfigs::Init(false, EUrlMode::Local).ok());
+    AppConfigs::OverrideServers(c.server, c.content);
+    const AppSettings& settings = AppConfigs::appSettings();
+    EXPECT_EQ(settings.GameServerUrl, c.gameServer);
+    EXPECT_EQ(AppConfigs::Domain(), c.domain);
+    EXPECT_EQ(settings.ReleaseContentServer, c.hostServer);
+    EXPECT_EQ(settings.LocalContentServer, c.hostServer);
+    EXPECT_EQ(settings.FallbackBackupFileUrl, c.backupFile);
+    EXPECT_EQ(settings.BackupHostAllowList, c.backupHosts);
+  }
+  Platform::Paths::Reset();
+}
+
 TEST(NetStateTest, ReadsReachabilityOnEveryFourthCallOrWhenForced) {
   int reads = 0;
   NetState::SetReachability([&reads] {

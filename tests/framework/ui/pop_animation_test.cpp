@@ -18,7 +18,7 @@ class PoppingDialog final : public BasePanel {
   int closes = 0;
 
   void CloseSelf() {
-    visibleAnimation.CloseAnimation([this] { UIManager::Instance()->Close(UIType::UIGameEndNow); });
+    visibleAnimation.CloseAnimation([] { UIManager::Instance()->Close(UIType::UIGameEndNow); });
   }
 
  protected:

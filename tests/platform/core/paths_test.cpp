@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -89,32 +88,13 @@ TEST_F(PathsTest, DataFolderIsCreatedOwnerOnlyOnFirstUse) {
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
-TEST_F(PathsTest, ContentFolderIsSetThenFromTheEnvironmentThenFound) {
+TEST_F(PathsTest, ContentFolderIsSetThenLookedUp) {
   const fs::path fromEnvironment = scratch.path() / "env-content";
-  {
-    ScopedEnvironment variable("FENNIC_CONTENT_DIR", fromEnvironment.string());
-    EXPECT_EQ(Paths::ContentPath(), fromEnvironment);
-    Paths::SetContentPath(scratch.path() / "set");
-    EXPECT_EQ(Paths::ContentPath(), scratch.path() / "set");
-  }
-
-  // As from build/release/bin inside a checkout: the checkout's content/.
-  const fs::path repo = scratch.path() / "repo";
-  fs::create_directories(repo / "content" / "app");
-  fs::create_directories(repo / "build" / "release" / "bin");
-  EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "content");
-  // The build tree's own content folder (where CMake builds the generators) is not content.
-  fs::create_directories(repo / "build" / "release" / "content" / "CMakeFiles");
-  EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "content");
-  // An installed copy beside the executable wins over one further up.
-  fs::create_directories(repo / "build" / "release" / "bin" / "content");
-  EXPECT_EQ(Paths::FindContentFolder(repo / "build" / "release" / "bin"), repo / "build/release/bin/content");
-  // A file named content is not the folder.
-  const fs::path other = scratch.path() / "other";
-  fs::create_directories(other / "content");
-  fs::create_directories(other / "deeper");
-  std::ofstream(other / "deeper" / "content") << "not a folder";
-  EXPECT_EQ(Paths::FindContentFolder(other / "deeper"), other / "content");
+  fs::create_directories(fromEnvironment);
+  ScopedEnvironment variable("FENNIC_CONTENT_DIR", fromEnvironment.string());
+  EXPECT_EQ(Paths::ContentPath(), fromEnvironment);
+  Paths::SetContentPath(scratch.path() / "set");
+  EXPECT_EQ(Paths::ContentPath(), scratch.path() / "set");
 }
 
 }  // namespace

@@ -63,7 +63,11 @@ TEST(MixerAudioTest, WithoutADeviceSourcesStaySilentAndTheLogSaysSoOnce) {
   AudioOutput second;
   EXPECT_FALSE(second.audible());
   int lines = 0;
-  for (const LogRecord& record : capture.Records()) lines += record.text.find("no audio device") != std::string::npos;
+  for (const LogRecord& record : capture.Records()) {
+    if (record.text.find("no sound device") == std::string::npos) continue;
+    ++lines;
+    EXPECT_EQ(record.level, LogLevel::Info) << "a machine without sound is no fault";
+  }
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(second.mixer(), nullptr);
 }

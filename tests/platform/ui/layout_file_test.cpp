@@ -196,6 +196,12 @@ TEST_F(LayoutFileTest, MalformedFilesAreRefusedWithFileAndPlace) {
   }
   auto notJson = LayoutFile::Parse("t.layout.json", "{ \"root\": { \"name\": ", assets);
   EXPECT_EQ(notJson.error().substr(0, 23), "t.layout.json: not JSON");
+  // A number beyond a double's range is refused like broken text, not thrown.
+  for (const char* huge : {"2e602", "{ \"version\": 1e999, \"root\": {} }"}) {
+    auto tooLarge = LayoutFile::Parse("t.layout.json", huge, assets);
+    ASSERT_FALSE(tooLarge) << huge;
+    EXPECT_EQ(tooLarge.error(), "t.layout.json: not JSON") << huge;
+  }
   auto noRoot = LayoutFile::Parse("t.layout.json", "{ \"version\": 1 }", assets);
   EXPECT_EQ(noRoot.error(), "t.layout.json: /: missing required field \"root\"");
   auto missingFile = LayoutFile::LoadFile("/nonexistent/x.layout.json", assets);

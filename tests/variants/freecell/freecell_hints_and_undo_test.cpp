@@ -130,11 +130,14 @@ TEST(FreecellSavedGame, ARecordWithUnknownSettingsIsRefusedAndTheTableKeepsItsOw
   ScratchPrefs prefs;
   FreecellTable table;
   const std::string before = table.Pile(kColumn0);
-  Platform::PlayerPrefs::SetString(FreecellUndoPerformer::Key, R"({"AmountType":3,"Difficulty":0,"States":[]})");
-  EXPECT_FALSE(table.undo().LoadGame());
-  EXPECT_EQ(table.logic().CurrentFreecellAmountType, FreecellAmountType::FourFreeCell);
-  EXPECT_EQ(table.logic().AllDeckArray.size(), 16u);
-  EXPECT_EQ(table.Pile(kColumn0), before);
+  for (const char* record : {R"({"AmountType":3,"Difficulty":0,"States":[]})",
+                             R"({"Version":2,"Table":{"AmountType":3,"Difficulty":0},"Packed":[]})"}) {
+    Platform::PlayerPrefs::SetString(FreecellUndoPerformer::Key, record);
+    EXPECT_FALSE(table.undo().LoadGame()) << record;
+    EXPECT_EQ(table.logic().CurrentFreecellAmountType, FreecellAmountType::FourFreeCell) << record;
+    EXPECT_EQ(table.logic().AllDeckArray.size(), 16u) << record;
+    EXPECT_EQ(table.Pile(kColumn0), before) << record;
+  }
 }
 
 }  // namespace

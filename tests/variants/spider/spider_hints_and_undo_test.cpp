@@ -141,21 +141,10 @@ TEST(SpiderSavedGame, ARefusedRecordLeavesTheTableAndItsSuits) {
     std::string record;
   };
   ScratchPrefs prefs;
-  std::string twoSuitRecord;
-  {
-    SpiderTable table({.seed = 12, .settings = {.suits = 2}});
-    table.logic().SaveGameState(true);
-    twoSuitRecord = Platform::PlayerPrefs::GetString(SpiderUndoPerformer::Key);
-  }
-  // A record whose cards show faces its suit setting cannot have.
-  std::string wrongFaces = twoSuitRecord;
-  const std::string two = "\"SuitsType\":1";
-  ASSERT_NE(wrongFaces.find(two), std::string::npos);
-  wrongFaces.replace(wrongFaces.find(two), two.size(), "\"SuitsType\":0");
   const std::vector<Case> cases = {
       {"an unknown suit setting", R"({"SuitsType":3,"States":[]})"},
+      {"an unknown suit setting, packed", R"({"Version":2,"Table":{"SuitsType":3},"Packed":[]})"},
       {"no record", "not json"},
-      {"faces of other suits", wrongFaces},
   };
   for (const Case& each : cases) {
     SpiderTable table({.settings = {.suits = 4}});

@@ -236,6 +236,30 @@ TEST(TripeaksEnding, DrawingTheLastStockCardWithNothingToPlayEndsAtOnce) {
   EXPECT_EQ(table.events.Raised, (std::vector<std::string>{"submit 600"}));
 }
 
+TEST(TripeaksEnding, AnEmptyStockWhoseOnlyFittingCardIsCoveredIsStuck) {
+  // The last stock card is the ace; only the two fits it. Covered by the
+  // two nines, the two cannot be played, so the table is stuck; open, it can.
+  struct Case {
+    const char* name;
+    std::shared_ptr<TripeaksLayoutData> layout;
+    bool stuck;
+  };
+  const Case cases[] = {
+      {"the two covered", Pyramid3(), true},
+      {"the two open", MakeLayout(1, {{3, 0, {}}, {1, 0, {}}, {2, 0, {}}}), false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    TripeaksFixture table({each.layout});
+    table.Open(WithLastStockCard(DealOrder("5S", {"2H", "9D", "9C"}), "AS"));
+    TripeaksTableView& t = *table.table;
+    while (t.stock->HasCards()) t.logic->OnClickPack();
+    ASSERT_EQ(t.waste->GetTopCard()->CardNumber, CardNumber("AS"));
+    EXPECT_EQ(!table.events.Raised.empty(), each.stuck);
+    EXPECT_EQ(t.manager->HasMatchEnded(), each.stuck);
+  }
+}
+
 TEST(TripeaksStock, AnEmptyStockSoundsTheErrorAndRecordsNothing) {
   TripeaksFixture table({MakeLayout(1, {{1, 0, {}}})});
   table.Open(DealOrder("5S", {"KD"}));

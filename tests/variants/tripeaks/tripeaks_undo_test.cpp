@@ -86,6 +86,23 @@ TEST(TripeaksUndo, UndoingADrawPutsTheCardBackOnTheStockFaceDown) {
   EXPECT_EQ(top->Info->Id, 0);
 }
 
+TEST(TripeaksUndo, AfterAnUndoTheWastesTopCardIsDrawnOverTheStock) {
+  TripeaksFixture table({Pyramid3()});
+  table.Open(DealOrder("5S", {"9H", "6H", "7D"}, {"QC", "JD", "2H"}));
+  TripeaksTableView& t = *table.table;
+  for (const bool drawFirst : {true, false}) {
+    if (drawFirst) t.logic->OnClickPack();
+    t.logic->OnClickPack();
+    t.undo->Undo(false);
+    const Card& top = *t.waste->GetTopCard();
+    for (const auto& card : t.stock->CardsArray) {
+      ASSERT_EQ(card->sceneObject().parent(), top.sceneObject().parent());
+      EXPECT_LT(card->sceneObject().GetSiblingIndex(), top.sceneObject().GetSiblingIndex())
+          << "stock card " << card->CardNumber << (drawFirst ? " after two draws" : " after one draw");
+    }
+  }
+}
+
 // Snapshots dropped by an undo or a cleared stack leave their records to
 // later ones; a later snapshot must give back its own table, however many
 // cards the piles held in the one whose records it took.
@@ -147,8 +164,13 @@ TEST_F(TripeaksSavedGame, IsWrittenAsJsonWithTheLayoutAndEachCardsSlot) {
   const std::string text = Stored();
   EXPECT_EQ(text.front(), '{');
   EXPECT_NE(text.find("\"LayoutId\":7"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"InfoId\":3"), std::string::npos);
-  EXPECT_NE(text.find("\"InfoId\":1"), std::string::npos);
+  // Each card's slot goes with it.
+  const Platform::Result<TripeaksUndoData> read = table.table->undo->DeserializeData<TripeaksUndoData>(text);
+  ASSERT_TRUE(read) << read.error();
+  std::set<std::int32_t> slots;
+  for (const auto& pile : read.value().States.back().DecksRecord)
+    for (const auto& card : pile.CardsRecord) slots.insert(card.InfoId);
+  EXPECT_EQ(slots, (std::set<std::int32_t>{0, 1, 2, 3}));
   EXPECT_TRUE(table.table->undo->IsHasGame());
 
   table.engine->SetApplicationPause(false);
@@ -169,7 +191,10 @@ TEST_F(TripeaksSavedGame, PutsTheStoredGameBackWithItsSlots) {
 }
 
 TEST_F(TripeaksSavedGame, ADamagedRecordIsRefusedWholeAndTheTableStaysAsItIs) {
-  const std::string good = Stored();
+  // Damaged in its fields: the record with every field of every card, as
+  // older saves are.
+  const std::string good =
+      UndoPerformer::SerializeData(table.table->undo->DeserializeData<TripeaksUndoData>(Stored()).value());
   struct Fault {
     const char* name;
     std::string from, to;

@@ -77,6 +77,13 @@ TEST(AesCbcTest, MessageRoundTrips) {
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(*back, text);
   }
+  // Into reused buffers, growing and shrinking: the same texts.
+  std::string reused = "left over";
+  for (const std::string& text : {texts[6], texts[1], texts[5], texts[0]}) {
+    ASSERT_TRUE(AesCbc::EncryptToBase64Into(text, kDevKey, kDevIv, reused));
+    EXPECT_EQ(reused, AesCbc::EncryptToBase64(text, kDevKey, kDevIv).value());
+  }
+  EXPECT_FALSE(AesCbc::EncryptToBase64Into("x", "short", kDevIv, reused));
 }
 
 TEST(AesCbcTest, DamagedInputIsAnErrorNeverText) {

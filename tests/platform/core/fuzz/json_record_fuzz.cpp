@@ -1,6 +1,6 @@
 // libFuzzer target for the JSON record reader: any input either reads or is
 // refused with a message; what reads writes back out as text that reads the
-// same. Built and run by scripts/fuzz, not by CMake.
+// same. Built and run by scripts/fuzz (a clang build with FENNIC_BUILD_FUZZERS).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // libFuzzer target for the message cipher's decrypt path: any input gives an
 // error or valid UTF-8, never a crash, and what encrypts decrypts back to
-// itself. Built and run by scripts/fuzz, not by CMake.
+// itself. Built and run by scripts/fuzz (a clang build with FENNIC_BUILD_FUZZERS).
 
 #include <cstddef>
 #include <cstdint>

@@ -91,6 +91,11 @@ TEST(JsonRecordTest, WritesDeclaredOrderNullsEmptyListsAndFloats) {
   request.gameId = 9007199254740993;  // above 2^53: must stay an exact integer
   request.tags = {"a"};
   EXPECT_EQ(Json::Write(request), R"({"deviceId":"dev-1","uid":0,"gameId":9007199254740993,"tags":["a"]})");
+
+  // Into a buffer that held a longer text: the same text, nothing left over.
+  std::string reused = Json::Write(reward);
+  Json::WriteInto(reused, request);
+  EXPECT_EQ(reused, Json::Write(request));
 }
 
 TEST(JsonRecordTest, RoundTripKeepsEveryField) {

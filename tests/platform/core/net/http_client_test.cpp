@@ -314,6 +314,51 @@ TEST_F(HttpClientTest, LocalFilesOnlyWhenAsked) {
   EXPECT_EQ(bounced->error.rfind("Unsupported protocol", 0), 0u) << bounced->error;
 }
 
+TEST_F(HttpClientTest, RedirectsStayOnTheOriginOrTheListedHostsWhenAsked) {
+  // A second server is another origin: same address, another port.
+  LoopbackServer other;
+  other.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("elsewhere", "text/plain");
+  });
+  ASSERT_TRUE(other.Start());
+  const std::string elsewhere = "127.0.0.1:" + std::to_string(other.port()) + "/hello";
+  _loopback.server().Get("/away", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://" + elsewhere);
+  });
+  _loopback.server().Get("/away-by-name", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://localhost:" + std::to_string(other.port()) + "/hello");
+  });
+  HttpClient client;
+  struct Case {
+    const char* path;
+    std::optional<std::vector<std::string>> hosts;
+    std::string body;   // on success
+    std::string error;  // a fragment, on failure
+  };
+  const Case cases[] = {
+      {"/moved", std::vector<std::string>{}, "hi there", ""},  // same origin
+      {"/away", std::nullopt, "elsewhere", ""},               // no policy: followed
+      {"/away", std::vector<std::string>{}, "", "redirect to http://" + elsewhere + " refused"},
+      {"/away-by-name", std::vector<std::string>{"127.0.0.1"}, "", "refused"},
+      {"/away-by-name", std::vector<std::string>{"LocalHost"}, "elsewhere", ""},
+      {"/to-file", std::vector<std::string>{"127.0.0.1"}, "", "refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    HttpRequest request = HttpRequest::Get(_loopback.Url(c.path), 10s);
+    request.redirectHosts = c.hosts;
+    auto response = Testing::Fetch(client, std::move(request));
+    ASSERT_TRUE(response.has_value());
+    if (c.error.empty()) {
+      EXPECT_TRUE(response->ok()) << response->error;
+      EXPECT_EQ(response->body, c.body);
+    } else {
+      EXPECT_NE(response->error.find(c.error), std::string::npos) << response->error;
+      EXPECT_EQ(response->body, "");
+    }
+  }
+}
+
 TEST(HttpReasonPhraseTest, StandardPhrases) {
   EXPECT_EQ(HttpReasonPhrase(404), "Not Found");
   EXPECT_EQ(HttpReasonPhrase(500), "Internal Server Error");

@@ -1,0 +1,39 @@
+#pragma once
+// What `fennic-table --help` says about each flag.
+
+#include "platform/core/command_line.h"
+#include "table_options.h"
+
+namespace FennicTable {
+
+inline constexpr const char* kHelp =
+    "Plays one solitaire table without the hall: in a window with the mouse, or headless\n"
+    "with a moves file or the bot, reporting the result on standard output.\n"
+    "  --variant NAME         klondike or tripeaks\n"
+    "  --rule three|one       Klondike's draw: three cards (default) or one\n"
+    "  --deal FILE            the card numbers in card-object order, white-space separated\n"
+    "  --seed N               a deal from the pinned generator (the server's gameId)\n"
+    "  --layout ID            TriPeaks layout: 1, 2 or 3 as content/layouts/TripeaksLayouts.json\n"
+    "                         numbers them (default: the table's own)\n"
+    "  --moves FILE           commands, one a line, # starts a comment:\n"
+    "                           move FROM COUNT TO   top COUNT cards of pile FROM onto TO\n"
+    "                           tap PILE [INDEX]     the card at INDEX from the bottom (top by default)\n"
+    "                           slot ID              the layout card in slot ID\n"
+    "                           stock | undo | hint | complete | endnow\n"
+    "                           wait SECONDS         advance the match clock\n"
+    "  --bot                  play by itself: the first hint, else the stock, until won or stuck\n"
+    "  --think SECONDS        match time each bot step takes, in seconds (default 3)\n"
+    "  --headless             no window and no sound\n"
+    "  --instant              animations finish at once; a frame is one second of match time\n"
+    "  --screenshot FILE      PNG of the last frame\n"
+    "  --json                 print the report as one JSON object\n"
+    "  --score-per-second N   points for each second left on the clock at the end (default 2)\n"
+    "  --max-score            add max_score, the most any play of the deal can reach\n"
+    "  --data-dir DIR         keep statistics and the saved game in DIR; without it nothing\n"
+    "                         is written\n"
+    "Playing in the window: click a card to send it where it goes, double-click to send it\n"
+    "to a foundation, drag cards between piles; three undos; End ends the match.\n";
+
+inline constexpr Platform::ProgramInfo kProgram{"fennic-table", kUsage, kHelp};
+
+}  // namespace FennicTable

@@ -1,0 +1,57 @@
+# Run at install time (cmake/FennicInstall.cmake): copies
+# /usr/share/doc/<package>/copyright of every Debian package that provides a
+# library the installed programs name (their NEEDED entries), and of the
+# extra packages listed, to FENNIC_LICENCE_DESTINATION/<package>.copyright.
+
+find_program(FENNIC_OBJDUMP objdump)
+find_program(FENNIC_LDCONFIG ldconfig PATHS /sbin /usr/sbin)
+find_program(FENNIC_DPKG dpkg)
+
+set(packages ${FENNIC_LICENCE_EXTRA_PACKAGES})
+if(FENNIC_OBJDUMP AND FENNIC_LDCONFIG AND FENNIC_DPKG)
+  execute_process(COMMAND ${FENNIC_LDCONFIG} -p OUTPUT_VARIABLE cache ERROR_QUIET)
+  set(sonames)
+  foreach(program IN LISTS FENNIC_LICENCE_PROGRAMS)
+    execute_process(COMMAND ${FENNIC_OBJDUMP} -p ${FENNIC_LICENCE_BINDIR}/${program}
+                    OUTPUT_VARIABLE headers ERROR_QUIET)
+    string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+    foreach(entry IN LISTS needed)
+      string(REGEX REPLACE "NEEDED +" "" soname "${entry}")
+      string(STRIP "${soname}" soname)
+      list(APPEND sonames ${soname})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES sonames)
+  foreach(soname IN LISTS sonames)
+    # ldconfig -p lines: "\tlibz.so.1 (libc6,x86-64) => /lib/x86_64-linux-gnu/libz.so.1"
+    string(FIND "${cache}" "\t${soname} " at)
+    if(at EQUAL -1)
+      continue()
+    endif()
+    string(SUBSTRING "${cache}" ${at} -1 rest)
+    string(FIND "${rest}" "=> " arrow)
+    string(FIND "${rest}" "\n" end)
+    math(EXPR start "${arrow} + 3")
+    math(EXPR length "${end} - ${start}")
+    string(SUBSTRING "${rest}" ${start} ${length} path)
+    file(REAL_PATH "${path}" library)
+    # Merged /usr: dpkg may know the file under /lib rather than /usr/lib.
+    string(REGEX REPLACE "^/usr" "" unmerged "${library}")
+    foreach(candidate IN ITEMS "${library}" "${unmerged}")
+      execute_process(COMMAND ${FENNIC_DPKG} -S "${candidate}" OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE failed)
+      if(NOT failed)
+        string(REGEX REPLACE ":.*" "" owner "${owner}")
+        list(APPEND packages ${owner})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES packages)
+foreach(package IN LISTS packages)
+  set(copyright /usr/share/doc/${package}/copyright)
+  if(EXISTS ${copyright})
+    file(INSTALL ${copyright} DESTINATION ${FENNIC_LICENCE_DESTINATION}
+         RENAME ${package}.copyright)
+  endif()
+endforeach()

@@ -1,0 +1,46 @@
+#include "hall/boot/ui_hall_stand_in_panel.h"
+
+#include <string>
+
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
+#include "hall/boot/game_assets.h"
+#include "hall/login/account/ui_account_panels.h"
+#include "hall/text/number_expand.h"
+#include "hall/userdata/user_info.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Hall {
+
+UIHallStandInPanel::UIHallStandInPanel() {
+  uiCfg.package = GameAssets::Package_Hall();
+  uiCfg.location = kLocation;
+  uiCfg.uiLayer = ClientFramework::UILayer::SceneLayer;
+}
+
+void UIHallStandInPanel::OnCreate() {
+  if (auto* account = GetChild<Platform::Button>("Content/AccountBtn")) {
+    account->onClick().AddListener([] {
+      using ClientFramework::UIManager;
+      if (UIManager::HasInstance()) {
+        (void)UIManager::Instance()->ShowUI<UIAccountNewPanel>(ClientFramework::UIType::UIAccountNew);
+      }
+    });
+  }
+}
+
+void UIHallStandInPanel::OnShow() {
+  const UserInfo& user = UserInfo::Instance();
+  const auto set = [this](const char* path, std::string text) {
+    if (auto* label = GetChild<Platform::Text>(path)) label->SetText(std::move(text));
+  };
+  set("Content/Name", user.UserName());
+  set("Content/Id", "ID " + std::to_string(user.UserId()));
+  set("Content/Level", "Level " + std::to_string(user.Level()));
+  set("Content/Credits", "Credits " + NumberExpand::ToCredits(user.Credits_T()));
+  set("Content/Bonus", "Bonus " + NumberExpand::ToCredits(user.Credits_F()));
+  set("Content/Diamonds", "Diamonds " + std::to_string(user.Diamond()));
+}
+
+}  // namespace Hall

@@ -1,0 +1,25 @@
+#include "hall/login/login_services.h"
+
+#include "hall/login/stored_fennic_prefs_data.h"
+
+namespace Hall {
+
+namespace {
+Protocol::FennicHallLink& LinkWithoutHall() {
+  static Protocol::FennicHallLink link;
+  return link;
+}
+}  // namespace
+
+LoginServices::LoginServices()
+    : _manager(&Protocol::FennicMessageMgr::Use(_link, OpenFennicPrefsData())),
+      _userDataRequests(std::make_unique<InstalledUserDataRequests>(*_manager)) {
+  _manager->Init();
+}
+
+LoginServices::~LoginServices() {
+  _userDataRequests.reset();
+  (void)Protocol::FennicMessageMgr::Use(LinkWithoutHall());
+}
+
+}  // namespace Hall

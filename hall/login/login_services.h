@@ -1,0 +1,31 @@
+#pragma once
+// What signing in needs for the rest of the run: the request manager over
+// the hall's link with the stored account, and the user data store's
+// server calls answered by it. Made once, on the first sign-in; when it
+// ends the process's manager is replaced by one over a link that outlives
+// everything, so nothing keeps pointing at the hall's link.
+
+#include <memory>
+
+#include "hall/requests/hall_message_link.h"
+#include "hall/requests/message_mgr_user_data_requests.h"
+#include "protocol/requests/fennic_message_mgr.h"
+
+namespace Hall {
+
+class LoginServices {
+ public:
+  LoginServices();
+  ~LoginServices();
+  LoginServices(const LoginServices&) = delete;
+  LoginServices& operator=(const LoginServices&) = delete;
+
+  Protocol::FennicMessageMgr& manager() { return *_manager; }
+
+ private:
+  HallMessageLink _link;
+  Protocol::FennicMessageMgr* _manager;
+  std::unique_ptr<InstalledUserDataRequests> _userDataRequests;
+};
+
+}  // namespace Hall

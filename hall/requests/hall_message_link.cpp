@@ -1,0 +1,15 @@
+#include "hall/requests/hall_message_link.h"
+
+#include "hall/userdata/user_info.h"
+
+namespace Hall {
+
+void HallMessageLink::UpdateUserData(const GameMessage::MSGUserData& userData) {
+  UserInfo::Instance().UpdateUserData(userData);
+}
+
+void HallMessageLink::UpdateUserAssets(bool setExp, const std::vector<GameMessage::MSGUnit>& assets) {
+  UserInfo::Instance().UpdateUserAssets(setExp, assets);
+}
+
+}  // namespace Hall

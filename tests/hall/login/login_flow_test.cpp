@@ -1,0 +1,454 @@
+// Signing in from the boot to the hall, in the test process against
+// fennic-server: the device login of a fresh install, the silent sign-in of
+// the next start, the first-time page of a new player and the version
+// check of the start-up payload.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "hall/boot/game_entry.h"
+#include "hall/login/app_version_system.h"
+#include "hall/login/first_page_opener.h"
+#include "hall/login/account/account_notices.h"
+#include "hall/login/account/ui_account_panels.h"
+#include "hall/login/fsm_scene_login.h"
+#include "hall/login/ui_first_page_panel.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/input_field.h"
+#include "hall/userdata/data_manager.h"
+#include "hall/userdata/user_info.h"
+#include "framework/settings/app_configs.h"
+#include "platform/core/crypto/credential_store.h"
+#include "platform/core/log.h"
+#include "protocol/requests/fennic_message_mgr.h"
+#include "platform/core/player_prefs.h"
+#include "tests/hall/boot_fixture.h"
+
+namespace Hall::Testing {
+namespace {
+
+// Stands in for the player going on from the first-time page at once.
+class PassingFirstPage final : public IFirstPageOpener {
+ public:
+  void Open(std::function<void()> completed) override {
+    ++opened;
+    completed();
+  }
+  int opened = 0;
+};
+
+std::size_t Count(const Platform::ScopedLogCapture& log, std::string_view fragment) {
+  std::size_t count = 0;
+  for (const auto& record : log.Records()) count += record.text.find(fragment) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+std::size_t HallEntries(const Platform::ScopedLogCapture& log) {
+  std::size_t count = 0;
+  for (const auto& record : log.Records()) count += record.tag == "Fsm Scene Hall" && record.text == "OnEnter" ? 1 : 0;
+  return count;
+}
+
+class RecordingNotices final : public IAccountNotices {
+ public:
+  void Banner(const std::string& text) override { banners.push_back(text); }
+  void Tip(const std::string& text) override { tips.push_back(text); }
+  std::vector<std::string> banners, tips;
+};
+
+class LoginFlowTest : public BootFixture {
+ protected:
+  // One server for the whole process: the client builds most request
+  // addresses once per process. Each test is a new install (its own data
+  // folder, so its own device and account).
+  static void SetUpTestSuite() {
+    serverFolder = std::make_unique<TestSupport::TempFolder>();
+    sharedServer = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
+        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
+        serverFolder->path().string()});
+  }
+  static void TearDownTestSuite() {
+    sharedServer.reset();
+    serverFolder.reset();
+  }
+  void SetUp() override {
+    BootFixture::SetUp();
+    ASSERT_GT(sharedServer->port(), 0) << sharedServer->line();
+    auto settings = ShippedSettings();
+    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = sharedServer->BaseUrl() + "/";
+    WriteContentFolder(settings);
+  }
+  void TearDown() override {
+    BootFixture::TearDown();
+    AccountNotices::Install(nullptr);
+    FirstPageOpener::Install(nullptr);
+    AppVersionSystem::SetLocalVersion("");
+  }
+
+  static bool InHall() {
+    return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall";
+  }
+  // One start of the client on the same data folder, up to `until`.
+  void Run(const std::function<bool()>& until, Platform::ScopedLogCapture& log) {
+    Start();
+    ASSERT_TRUE(FramesUntil(until)) << log.Joined();
+  }
+  void Restart() {
+    Stop();
+    Platform::PlayerPrefs::Close();
+  }
+
+  static UIFirstPagePanel* FirstPage() {
+    using ClientFramework::UIManager;
+    if (!UIManager::HasInstance() || !UIManager::Instance()->IsShowing(ClientFramework::UIType::UIFirstPage)) {
+      return nullptr;
+    }
+    return UIManager::Instance()->GetUI<UIFirstPagePanel>(ClientFramework::UIType::UIFirstPage);
+  }
+  // A tap on the middle of the panel's object at `path`.
+  void Tap(ClientFramework::BasePanel& page, std::string_view path) {
+    Platform::RectTransform* target = page.GetChild(path);
+    ASSERT_NE(target, nullptr) << path;
+    const Platform::Rect rect = target->ScreenRect();
+    engine->input().PushTap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  }
+
+  // Binds `email` to the guest in the hall through the register dialog.
+  void RegisterInHall(const std::string& email, const std::string& password) {
+    auto* dialog = ClientFramework::UIManager::Instance()->ShowUI<UIAccountRegisterPanel>(
+        ClientFramework::UIType::UIAccountRegister);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetFieldText(UIAccountDialog::kEmailField, email);
+    dialog->SetFieldText(UIAccountDialog::kPasswordField, password);
+    dialog->ClickRegister();
+    ASSERT_TRUE(FramesUntil([&] { return !dialog->IsShowing(); }));
+  }
+  // Another device: the app closes and its data folder is emptied.
+  void NewDevice() {
+    Restart();
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry.path());
+  }
+  static void SignIn(const std::string& email, const std::string& password, bool fromLastPage) {
+    UIAccountSignInPanel* signIn = ShowSignIn(fromLastPage, {});
+    ASSERT_NE(signIn, nullptr);
+    signIn->SetFieldText(UIAccountDialog::kEmailField, email);
+    signIn->SetFieldText(UIAccountDialog::kPasswordField, password);
+    signIn->ClickSignIn();
+  }
+  static std::size_t LoginEntries(const Platform::ScopedLogCapture& log) {
+    return Count(log, "login state entered after ");
+  }
+
+  PassingFirstPage firstPage;
+  static inline std::unique_ptr<TestSupport::TempFolder> serverFolder;
+  static inline std::unique_ptr<TestSupport::ServerProcess> sharedServer;
+};
+
+TEST_F(LoginFlowTest, AFreshInstallSignsInOnceAndStopsAtTheFirstTimePage) {
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  Frames(120);
+  ASSERT_NE(FirstPage(), nullptr);
+  EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
+  EXPECT_FALSE(InHall());
+  EXPECT_TRUE(DataManager::Instance().NoviceGuide());
+  EXPECT_GT(UserInfo::Instance().UserId(), 0);
+  EXPECT_FALSE(log.Contains("GameBaseData"));  // the payload waits for the page
+}
+
+TEST_F(LoginFlowTest, ThePageLeadsToTheHallOnceAndTheNextStartPostsNoLogin) {
+  FirstPageOpener::Install(&firstPage);
+  int userId = 0;
+  {
+    Platform::ScopedLogCapture log;
+    Run(InHall, log);
+    Frames(30);
+    EXPECT_EQ(firstPage.opened, 1);
+    EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
+    EXPECT_EQ(HallEntries(log), 1u) << log.Joined();
+    EXPECT_TRUE(log.Contains("hall for ")) << log.Joined();
+    userId = UserInfo::Instance().UserId();
+    ASSERT_GT(userId, 0);
+  }
+  DataManager::Instance().SetNoviceGuide(false);
+  bool saved = false;
+  DataManager::Instance().SaveData([&](bool ok) { saved = ok; });
+  ASSERT_TRUE(FramesUntil([&] { return saved; }));
+  Restart();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  EXPECT_EQ(Count(log, "[FennicMsg] Login "), 0u) << log.Joined();
+  EXPECT_EQ(firstPage.opened, 1);  // not new any more
+  EXPECT_EQ(UserInfo::Instance().UserId(), userId);
+  auto* login = dynamic_cast<const FsmSceneLogin*>(GameManager::Instance()->Machine().TryGetNode("Hall::FsmSceneLogin"));
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(login->FennicReady());
+  EXPECT_EQ(login->ProgressText(), "100%");
+  // The way from the login state to the hall with the stored sign-in, for
+  // the test report (measured, not checked).
+  for (const auto& record : log.Records()) {
+    if (record.text.find(", to the hall ") != std::string::npos) RecordProperty("stored_sign_in_to_hall", record.text);
+  }
+}
+
+TEST_F(LoginFlowTest, AnotherAppVersionOnDiskPostsOneLoginForTheSameDevice) {
+  FirstPageOpener::Install(&firstPage);
+  {
+    Platform::ScopedLogCapture log;
+    Run(InHall, log);
+  }
+  const int userId = UserInfo::Instance().UserId();
+  Restart();
+  Platform::PlayerPrefs::SetString("fennicgameversion", "0.0.1");
+  Platform::PlayerPrefs::Save();
+  Platform::PlayerPrefs::Close();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
+  EXPECT_EQ(UserInfo::Instance().UserId(), userId);  // the device's own account again
+}
+
+TEST_F(LoginFlowTest, TheVersionCheckHoldsAnOlderAppAtTheTipAndLetsANewerOneOn) {
+  FirstPageOpener::Install(&firstPage);
+  const struct {
+    const char* local;  // the payload's minimum is 1.0.0
+    bool entersHall;
+  } cases[] = {{"0.9.9", false}, {"2.0.0", true}, {"1.0.0", true}};
+  for (const auto& c : cases) {
+    AppVersionSystem::SetLocalVersion(c.local);
+    Platform::ScopedLogCapture log;
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return InHall() || log.Contains(AppVersionSystem::kOutdatedTip); })) << log.Joined();
+    Frames(60);
+    EXPECT_EQ(InHall(), c.entersHall) << c.local;
+    EXPECT_EQ(log.Contains(AppVersionSystem::kOutdatedTip), !c.entersHall) << c.local;
+    Restart();
+  }
+}
+
+// The page fills a name of the shipped list one frame after it shows and
+// takes the fox avatar; a tap on "next" sends both and goes on to the hall.
+TEST_F(LoginFlowTest, TheFirstTimePageSendsARandomNameAndTheFoxAvatarThenTheHallFollows) {
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  Frames(2);
+  UIFirstPagePanel* page = FirstPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->nameInput.Get(), nullptr);
+  const std::string name = page->nameInput->text();
+  const std::string shipped = TestSupport::ReadFile(SourceDir() / "content/packages/HallPackage/UserNames.txt");
+  const std::vector<std::string> names = UIFirstPagePanel::ParseUserNames(shipped);
+  EXPECT_GE(names.size(), 10u);
+  EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_EQ(page->avatarUrl, "24");
+  EXPECT_TRUE(page->avatarUpdated);
+
+  Tap(*page, "Content/NextBtn");
+  ASSERT_TRUE(FramesUntil(InHall)) << log.Joined();
+  EXPECT_EQ(FirstPage(), nullptr);
+  EXPECT_EQ(UserInfo::Instance().UserName(), name);
+  EXPECT_EQ(UserInfo::Instance().UserAvator(), "24");
+  EXPECT_EQ(Count(log, "[FennicMsg] ProfileUserInfo "), 1u) << log.Joined();
+  EXPECT_EQ(HallEntries(log), 1u);
+}
+
+TEST(UIFirstPagePanelTest, TheShippedNameListIsSplitAtCommasWithoutBlanks) {
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Ann,Bo", {"Ann", "Bo"}},
+      {" Ann , Bo ,\n", {"Ann", "Bo"}},
+      {"Ann,,Bo,", {"Ann", "Bo"}},
+      {"", {}},
+      {"Solo", {"Solo"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UIFirstPagePanel::ParseUserNames(c.text), c.names) << c.text;
+}
+
+// A guest in the hall opens the account dialog and registers: each bad
+// field is one banner and no request; a good pair binds the account, and
+// the password stays out of the preferences and the log.
+TEST_F(LoginFlowTest, RegisteringChecksEachFieldThenBindsTheAccount) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingNotices notices;
+  AccountNotices::Install(&notices);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  auto* choice = ClientFramework::UIManager::Instance()->ShowUI<UIAccountNewPanel>(ClientFramework::UIType::UIAccountNew);
+  ASSERT_NE(choice, nullptr);
+  Tap(*choice, "Content/RegisterBtn");
+  Frames(1);
+  auto* dialog = ClientFramework::UIManager::Instance()->GetUI<UIAccountRegisterPanel>(ClientFramework::UIType::UIAccountRegister);
+  ASSERT_TRUE(dialog != nullptr && dialog->IsShowing());
+
+  const std::string email = "reg" + std::to_string(UserInfo::Instance().UserId()) + "@example.org";
+  const struct {
+    std::string email, password;
+    const char* banner;
+  } refused[] = {
+      {"not-an-address", "secret12", "Email format is not correct!"},
+      {email, "12345", "Set 6-12 digit password!"},
+      {email, "1234567890123", "Set 6-12 digit password!"},
+  };
+  for (const auto& c : refused) {
+    notices.banners.clear();
+    dialog->SetFieldText(UIAccountDialog::kEmailField, c.email);
+    dialog->SetFieldText(UIAccountDialog::kPasswordField, c.password);
+    Tap(*dialog, "Content/ConfirmBtn");
+    Frames(2);
+    EXPECT_EQ(notices.banners, std::vector<std::string>{c.banner}) << c.email << " " << c.password;
+    EXPECT_TRUE(dialog->IsShowing());
+  }
+  EXPECT_EQ(Count(log, "[FennicMsg] RegisterAccountWithEmail "), 0u);
+
+  notices.banners.clear();
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "  " + email + " ");
+  dialog->SetFieldText(UIAccountDialog::kPasswordField, "goodpw77");
+  Tap(*dialog, "Content/ConfirmBtn");
+  ASSERT_TRUE(FramesUntil([&] { return !dialog->IsShowing(); })) << log.Joined();
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"Register success!"});
+  EXPECT_EQ(Count(log, "[FennicMsg] RegisterAccountWithEmail "), 1u);
+  EXPECT_EQ(Platform::PlayerPrefs::GetString("fennicemail"), email);
+  EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicpassward"));
+  EXPECT_FALSE(log.Contains("goodpw77"));
+
+  // Signing in again with the address in use: a banner and no request.
+  notices.banners.clear();
+  UIAccountSignInPanel* signIn = ShowSignIn(false, {});
+  ASSERT_NE(signIn, nullptr);
+  signIn->SetFieldText(UIAccountDialog::kEmailField, email);
+  signIn->SetFieldText(UIAccountDialog::kPasswordField, "goodpw77");
+  Tap(*signIn, "Content/SignInBtn");
+  Frames(2);
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"This account is already logged in"});
+  EXPECT_EQ(Count(log, "[FennicMsg] LoginByEmail "), 0u);
+}
+
+// The forgot-password dialog checks the address and confirms the mail with
+// a tip.
+TEST_F(LoginFlowTest, ForgottenPasswordMailIsConfirmedWithATip) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingNotices notices;
+  AccountNotices::Install(&notices);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  auto* dialog =
+      ClientFramework::UIManager::Instance()->ShowUI<UIAccountPwForgotPanel>(ClientFramework::UIType::UIAccountPwForgot);
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "nobody-at-all");
+  Tap(*dialog, "Content/SendBtn");
+  Frames(2);
+  EXPECT_EQ(notices.banners, std::vector<std::string>{"Email format is not correct!"});
+  EXPECT_EQ(Count(log, "[FennicMsg] ForgitPasswardPost "), 0u);
+  dialog->SetFieldText(UIAccountDialog::kEmailField, "forgot@example.org");
+  Tap(*dialog, "Content/SendBtn");
+  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] ForgitPasswardPost ") == 1; })) << log.Joined();
+  Frames(2);
+  EXPECT_EQ(notices.tips, std::vector<std::string>{"The email has been sent!"});
+  EXPECT_FALSE(dialog->IsShowing());
+}
+
+// The deletion code in both sign-in fields deletes the signed-in account,
+// forgets it on the device and ends the app; the code never reaches a log.
+TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  const std::string code = ClientFramework::AppConfigs::secrets().AccountDeleteCode;
+  ASSERT_EQ(code.size(), 8u);
+  UIAccountSignInPanel* signIn = ShowSignIn(false, {});
+  ASSERT_NE(signIn, nullptr);
+  signIn->SetFieldText(UIAccountDialog::kEmailField, code);
+  signIn->SetFieldText(UIAccountDialog::kPasswordField, code);
+  Tap(*signIn, "Content/SignInBtn");
+  EXPECT_TRUE(FramesUntil([&] { return engine->quitRequested(); })) << log.Joined();
+  EXPECT_EQ(Count(log, "[FennicMsg] RequestDeleteAccount "), 1u) << log.Joined();
+  EXPECT_FALSE(log.Contains(code));
+  EXPECT_TRUE(Protocol::FennicMessageMgr::Instance().fennicGameData().NeedPostLogin());
+  Stop();
+  EXPECT_EQ(exitStatus, 0);
+}
+
+// A guest on a second device signs in to the account bound on the first:
+// the login runs again (LoginOff) and the hall shows that account.
+TEST_F(LoginFlowTest, SigningInToAnotherAccountRestartsTheLoginWithIt) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "swap" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "swapPw99");
+  NewDevice();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  const int guest = UserInfo::Instance().UserId();
+  ASSERT_NE(guest, bound);
+  SignIn(email, "swapPw99", false);
+  ASSERT_TRUE(FramesUntil([&] { return LoginEntries(log) == 2 && InHall(); })) << log.Joined();
+  EXPECT_EQ(UserInfo::Instance().UserId(), bound);
+  EXPECT_EQ(UserInfo::Instance().UserEmail(), email);
+  EXPECT_EQ(Count(log, "[FennicMsg] LoginByEmail "), 1u);
+  EXPECT_EQ(HallEntries(log), 2u);
+  EXPECT_FALSE(log.Contains("swapPw99"));
+}
+
+// From the first-time page the signed-in account only reloads the user
+// data: the login state is not entered again.
+TEST_F(LoginFlowTest, SigningInFromTheFirstTimePageReloadsTheRecordOnly) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "page" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "pagePw99");
+  NewDevice();
+  FirstPageOpener::Install(nullptr);
+
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  SignIn(email, "pagePw99", true);
+  ASSERT_TRUE(FramesUntil([&] { return UserInfo::Instance().UserId() == bound; })) << log.Joined();
+  Frames(30);
+  EXPECT_EQ(LoginEntries(log), 1u);
+  EXPECT_FALSE(InHall());
+  EXPECT_NE(FirstPage(), nullptr);  // the account is still new to the guide
+  EXPECT_EQ(Count(log, "[FennicMsg] GetUserData "), 2u) << log.Joined();
+}
+
+// A stored password the server no longer takes (5016) is forgotten with
+// its e-mail, and the device signs in as itself.
+TEST_F(LoginFlowTest, AStaleStoredPasswordFallsBackToTheDeviceLogin) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture first;
+  Run(InHall, first);
+  const int bound = UserInfo::Instance().UserId();
+  const std::string email = "stale" + std::to_string(bound) + "@example.org";
+  RegisterInHall(email, "stalePw99");
+  Restart();
+  {
+    auto secrets = Platform::CredentialStore::Open({});
+    ASSERT_TRUE(secrets);
+    ASSERT_TRUE((*secrets)->Set("fennicpassward", "notThePw1"));
+  }
+  Platform::PlayerPrefs::DeleteKey("fennicgameversion");
+  Platform::PlayerPrefs::Save();
+  Platform::PlayerPrefs::Close();
+
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  EXPECT_EQ(Count(log, "[FennicMsg] Login /account/login -> 1/5016"), 1u) << log.Joined();
+  EXPECT_EQ(Count(log, "[FennicMsg] Login /account/login -> 0/0"), 1u) << log.Joined();
+  EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicemail"));
+  EXPECT_EQ(Protocol::FennicMessageMgr::Instance().fennicGameData().uAccountPswd(), "");
+  EXPECT_GT(UserInfo::Instance().UserId(), 0);
+}
+
+}  // namespace
+}  // namespace Hall::Testing
