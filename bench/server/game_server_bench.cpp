@@ -2,7 +2,8 @@
 // each signed in with its own token, cycling through account/balance,
 // game/gamedata and game/setudata (encrypted, as the client sends them).
 // Reports requests per second and the p99 latency over all clients. Logins
-// with the production password hash are measured on their own.
+// with the production password hash are measured on their own, and so are
+// match rounds (enter a two-seat match, post its result).
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -19,8 +20,10 @@
 #include "platform/core/json/json_record.h"
 #include "platform/core/log.h"
 #include "protocol/messages/account_records.h"
+#include "protocol/messages/match_result_records.h"
 #include "protocol/messages/request_bodies.h"
 #include "protocol/messages/response_envelopes.h"
+#include "protocol/messages/solitaire_records.h"
 #include "protocol/transport/aes_helper.h"
 #include "server/game/game_server.h"
 #include "server/http/http_listener.h"
@@ -46,6 +49,8 @@ struct BenchServer {
     // Every bench client comes from one address: the shipped rate limits
     // would refuse its accounts after the first ten.
     options->settings.rateLimits = {{1'000'000, 1}, {1'000'000, 1}, {1'000'000, 1}};
+    // Enough bonus credits for every match round a run plays.
+    options->settings.StartingBalances = {{"credits", 0}, {"bonus_credits", 2'000'000'000}, {"diamond", 30}};
     // The client side of the cipher holds the same key and vector.
     ClientFramework::Secrets secrets;
     secrets.PublicKey = options->settings.PublicKey;
@@ -116,21 +121,44 @@ std::mutex samplesMutex;
 std::vector<double> samples;
 std::unique_ptr<std::barrier<>> runEnd;
 
-void BM_HallRequests(benchmark::State& state) {
-  BenchServer& server = Shared();
+// Adds this client's latencies to the run's, waits for every client, and
+// reports the p99 over all of them.
+void ReportShared(benchmark::State& state, const std::vector<double>& mine, std::int64_t failures) {
+  {
+    std::lock_guard lock(samplesMutex);
+    samples.insert(samples.end(), mine.begin(), mine.end());
+  }
+  runEnd->arrive_and_wait();
+  double p99 = 0;
+  {
+    std::lock_guard lock(samplesMutex);
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    if (!sorted.empty()) p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  }
+  state.counters["p99_ms"] = benchmark::Counter(p99, benchmark::Counter::kAvgThreads);
+  state.counters["failures"] = benchmark::Counter(static_cast<double>(failures));
+}
+
+// The first client clears the shared samples; each signs in as its own
+// device. False (the run skipped) when the sign-in fails.
+bool StartSharedRun(benchmark::State& state, BenchClient& client, const std::string& devicePrefix) {
   if (state.thread_index() == 0) {
     samples.clear();
     runEnd = std::make_unique<std::barrier<>>(state.threads());
   }
-  BenchClient client(server.listener.Port());
-  client.common.deviceId = "bench-device-" + std::to_string(state.thread_index());
+  client.common.deviceId = devicePrefix + std::to_string(state.thread_index());
   client.common.appId = "ostrel";
   GameMessage::MSGLoginBody login;
   login.deviceId = client.common.deviceId;
-  if (!client.SignIn("/account/login", login)) {
-    state.SkipWithError("sign-in failed");
-    return;
-  }
+  if (client.SignIn("/account/login", login)) return true;
+  state.SkipWithError("sign-in failed");
+  return false;
+}
+
+void BM_HallRequests(benchmark::State& state) {
+  BenchClient client(Shared().listener.Port());
+  if (!StartSharedRun(state, client, "bench-device-")) return;
   GameMessage::MSGCmnGameDataBody record;
   record.data = R"({"userCreateTime":1709632800000,"todayYear":2024,"todayMonth":3,"todayDay":5,"noviceGuide":false,)"
                 R"("diamondDecimal":3,"totalGamesCount":12,"creditsGamesCount":7,"highestGameScores":5230,)"
@@ -157,20 +185,7 @@ void BM_HallRequests(benchmark::State& state) {
     if (answer.code != 0) ++failures;
   }
   state.SetItemsProcessed(state.iterations());
-  {
-    std::lock_guard lock(samplesMutex);
-    samples.insert(samples.end(), mine.begin(), mine.end());
-  }
-  runEnd->arrive_and_wait();
-  double p99 = 0;
-  {
-    std::lock_guard lock(samplesMutex);
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (!sorted.empty()) p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-  }
-  state.counters["p99_ms"] = benchmark::Counter(p99, benchmark::Counter::kAvgThreads);
-  state.counters["failures"] = benchmark::Counter(static_cast<double>(failures));
+  ReportShared(state, mine, failures);
 }
 BENCHMARK(BM_HallRequests)->Threads(8)->UseRealTime()->MinTime(3.0);
 
@@ -199,3 +214,42 @@ BENCHMARK(BM_EmailLogin)->Threads(1)->UseRealTime();
 BENCHMARK(BM_EmailLogin)->Threads(8)->UseRealTime();
 
 }  // namespace
+
+// Match rounds on a two-seat entry: each client enters (the fee note paid in
+// bonus credits) and posts its score for the match it was seated in, so two
+// rounds are one match. p99_ms is over single requests of both kinds.
+void BM_MatchRounds(benchmark::State& state) {
+  BenchClient client(Shared().listener.Port());
+  if (!StartSharedRun(state, client, "bench-match-")) return;
+  GameMessage::MSGGameDataRequest enter;
+  enter.pkId = 1001;
+  enter.note = R"({"entryFee":[{"unit":"bonus_credits","number":100}]})";
+  std::vector<double> mine;
+  std::int64_t failures = 0;
+  auto timed = [&](auto&& post) {
+    const auto start = std::chrono::steady_clock::now();
+    GameMessage::MSGBaseResponse answer = post();
+    mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (answer.code != 0) ++failures;
+    return answer;
+  };
+  for (auto _ : state) {
+    const auto entered = timed([&] { return client.Send("/pkdata", enter); });
+    auto match = Platform::Json::Read<GameMessage::MSGSolitaireData>(entered.data.text);
+    if (!match) {
+      ++failures;
+      continue;
+    }
+    GameMessage::MSGGameResultBody result;
+    result.pkId = match->id;
+    result.pkSeqId = match->pkSeqId;
+    result.gameId = match->gameId;
+    result.score = 1000 + state.thread_index();
+    timed([&] { return client.Send("/pkresult", result); });
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["matches_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 2, benchmark::Counter::kIsRate);
+  ReportShared(state, mine, failures);
+}
+BENCHMARK(BM_MatchRounds)->Threads(8)->UseRealTime()->MinTime(3.0);

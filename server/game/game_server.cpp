@@ -8,6 +8,7 @@
 #include "server/game/game_endpoints.h"
 #include "server/game/report_endpoints.h"
 #include "server/game/unbuilt_endpoints.h"
+#include "server/matches/match_endpoints.h"
 #include "server/storage/game_schema.h"
 
 namespace Server {
@@ -70,6 +71,13 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
   AddReportEndpoints(*server->_routes, *server->_context);
+  GameContext& context = *server->_context;
+  const std::int32_t scorePerSecond = context.catalog.conf.scoreAmountPerSecondsLeft;
+  server->_matches = std::make_unique<MatchBook>(
+      context.database, context.settings, context.catalog,
+      ScoreBound(Platform::Paths::ContentPath() / "layouts" / "TripeaksLayouts.json", scorePerSecond));
+  AddMatchEndpoints(*server->_routes, context, *server->_matches);
+  server->_bots = std::make_unique<BotPlayers>(*server->_matches, context.settings.bots, scorePerSecond, context.clock);
   AddUnbuiltEndpoints(*server->_routes);
   return server;
 }

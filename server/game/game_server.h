@@ -12,6 +12,8 @@
 #include "server/game/game_context.h"
 #include "server/game/game_routes.h"
 #include "server/http/http_listener.h"
+#include "server/matches/bot_players.h"
+#include "server/matches/match_book.h"
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
@@ -54,6 +56,9 @@ class GameServer {
   std::unique_ptr<GameRoutes> _routes;
   std::unique_ptr<PictureStore> _pictures;
   std::unique_ptr<UploadEndpoints> _uploads;
+  std::unique_ptr<MatchBook> _matches;
+  // Last, so its threads stop before what they use goes.
+  std::unique_ptr<BotPlayers> _bots;
 };
 
 }  // namespace Server

@@ -53,8 +53,6 @@ constexpr UnbuiltEndpoint kUnbuilt[] = {
     {"BOUNCING_BALL_GAME_GAME_DATA_POST_URL", kBallGame},
     {"BOUNCING_BALL_GAME_REELS_RESULT_POST_URL", kBallGame},
     {"GAME_RESULT_100PLAYER_CLAIM_REWARD_URL", kMatches},
-    {"GAME_DATA_POST_URL", kMatches},
-    {"GAME_RESULT_POST_URL", kMatches},
     {"GAME_RECORDS_POST_URL", kMatches},
     {"CLUB_CREATE_URL", kClubs},
     {"CLUB_SETTINTS_UPDATE_URL", kClubs},

@@ -1,6 +1,7 @@
 #include "server/rewards/reward_reports.h"
 
 #include "server/game/result_codes.h"
+#include "server/matches/round_experience_rule.h"
 
 namespace Server {
 
@@ -37,6 +38,7 @@ Platform::Result<std::optional<ReportAnswer>> Replay(Connection& connection, std
 
 RewardReports::RewardReports(Database& database, const GameSettings& settings) : _database(database) {
   for (const auto& [type, rule] : settings.RewardRules) _rules.emplace(type, RewardRules::Make(type, rule));
+  _rules.emplace(kRoundExperienceType, std::make_unique<RoundExperienceRule>(settings.rewards.roundExperience));
 }
 
 Platform::Result<ReportAnswer> RewardReports::Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,

@@ -40,6 +40,20 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
     if (rule->count < 1 || rule->seconds < 1) return fail(field, "count and seconds must be at least 1");
   }
   if (settings.events.retentionDays < 1) return fail("events.retentionDays", "must be at least 1");
+  const std::pair<const char*, std::int64_t> matchTimes[] = {
+      {"match.seatWaitSeconds", settings.match.seatWaitSeconds},
+      {"match.rejoinWindowSeconds", settings.match.rejoinWindowSeconds},
+      {"match.resultDeadlineSeconds", settings.match.resultDeadlineSeconds},
+      {"bots.timeoutSeconds", settings.bots.timeoutSeconds}};
+  for (const auto& [field, seconds] : matchTimes) {
+    if (seconds < 1 || seconds > 7LL * 24 * 60 * 60) return fail(field, "must be from 1 second to a week");
+  }
+  if (settings.rewards.roundExperience < 0 || settings.rewards.roundExperience > INT32_MAX)
+    return fail("rewards.roundExperience", "must be from 0 to 2147483647");
+  const auto& think = settings.bots.thinkSeconds;
+  if (think.size() != 2 || think[0] < 0 || think[1] < think[0] || think[1] > 60)
+    return fail("bots.thinkSeconds", "must be [low, high] with 0 <= low <= high <= 60");
+  if (settings.bots.workers < 1 || settings.bots.workers > 64) return fail("bots.workers", "must be from 1 to 64");
   const std::string& base = settings.publicBase;
   if (!base.empty() && ((base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) || base.back() != '/'))
     return fail("publicBase", "must be an http:// or https:// address ending in \"/\"");

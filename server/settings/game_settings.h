@@ -60,6 +60,37 @@ struct EventSettings {
   FENNIC_JSON_FIELDS(retentionDays)
 };
 
+// How matches seat, wait and end (seconds).
+struct MatchSettings {
+  // A new match takes players this long; then bots take the free seats.
+  std::int64_t seatWaitSeconds = 20;
+  // A repeated entry request within this long of sitting down, on a seat not
+  // yet scored, gets the same match again and pays nothing.
+  std::int64_t rejoinWindowSeconds = 120;
+  // A seat still unscored this long after its match began scores 0.
+  std::int64_t resultDeadlineSeconds = 900;
+  FENNIC_JSON_FIELDS(seatWaitSeconds, rejoinWindowSeconds, resultDeadlineSeconds)
+};
+
+struct RoundRewardSettings {
+  // Experience for playing a match ("RoundReward_EXPERIENCE"), once per seat.
+  std::int64_t roundExperience = 20;
+  FENNIC_JSON_FIELDS(roundExperience)
+};
+
+// The table runner that plays the seats no person takes.
+struct BotSettings {
+  // Match seconds each bot step takes: a uniform draw from [low, high].
+  std::vector<double> thinkSeconds = {2, 6};
+  // Runner processes at most running at once.
+  std::int64_t workers = 2;
+  // A run that takes longer is stopped and its seat scores 0.
+  std::int64_t timeoutSeconds = 10;
+  // The fennic-table executable; empty: the one beside fennic-server.
+  std::string tablePath;
+  FENNIC_JSON_FIELDS(thinkSeconds, workers, timeoutSeconds, tablePath)
+};
+
 struct GameSettings {
   // The message cipher's key and vector, 16 characters each.
   // Without them the encrypted mode answers every request as undecryptable.
@@ -93,9 +124,12 @@ struct GameSettings {
   RateLimitSettings rateLimits;
   EventSettings events;
   UploadSettings Uploads;
+  MatchSettings match;
+  RoundRewardSettings rewards;
+  BotSettings bots;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, Uploads)
+                     rateLimits, events, Uploads, match, rewards, bots)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -121,8 +121,13 @@ class Database {
   // Runs `work(Connection&)`, which returns a Result, inside BEGIN IMMEDIATE
   // ... COMMIT. A failed Result rolls the transaction back; a value
   // (refusals included) is committed.
+  // Writers of this process queue on a lock first: SQLite's own wait for
+  // a busy database sleeps in steps of up to 100 ms, which under parallel
+  // writes costs far more than the writes themselves. The busy wait remains
+  // for other processes on the same file.
   template <class Work>
   auto Write(Work&& work) -> decltype(work(std::declval<Connection&>())) {
+    std::lock_guard writing(_writeLock);
     return InTransaction("BEGIN IMMEDIATE", work);
   }
   // Reads from one snapshot of the database.
@@ -158,6 +163,7 @@ class Database {
 
   std::filesystem::path _file;
   std::mutex _mutex;
+  std::mutex _writeLock;
   std::vector<std::unique_ptr<Connection>> _idle;
 };
 

@@ -101,9 +101,70 @@ CREATE INDEX rate_buckets_by_full ON rate_buckets (full_ms);
 CREATE INDEX event_reports_by_time ON event_reports (received_ms);
 )sql";
 
+// Version 3: matches, their seats, and what each seat was paid.
+//
+// - `match_seats.uid` is NULL for a bot; UNIQUE (seq_id, uid) keeps a player
+//   to one seat of a match.
+// - `match_payouts` and `match_experience` hold one row per paid seat, so a
+//   seat is paid once however many requests race for it.
+// - `advert_plays` is when an account may next play an advert entry.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE matches (
+  seq_id TEXT PRIMARY KEY,
+  entry_id INTEGER NOT NULL,
+  game_id INTEGER NOT NULL,
+  player_count INTEGER NOT NULL,
+  max_score INTEGER NOT NULL,
+  created_ms INTEGER NOT NULL,
+  wait_end_ms INTEGER NOT NULL,
+  deadline_ms INTEGER NOT NULL,
+  bots_seated INTEGER NOT NULL DEFAULT 0,
+  completed_ms INTEGER
+) WITHOUT ROWID;
+CREATE INDEX matches_open ON matches (entry_id, created_ms) WHERE completed_ms IS NULL;
+
+CREATE TABLE match_seats (
+  seq_id TEXT NOT NULL REFERENCES matches (seq_id) ON DELETE CASCADE,
+  seat INTEGER NOT NULL,
+  uid INTEGER REFERENCES accounts (uid) ON DELETE SET NULL,
+  name TEXT NOT NULL,
+  avatar TEXT NOT NULL,
+  frame_id INTEGER NOT NULL,
+  joined_ms INTEGER NOT NULL,
+  score INTEGER,
+  scored_ms INTEGER,
+  flagged INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (seq_id, seat),
+  UNIQUE (seq_id, uid)
+) WITHOUT ROWID;
+CREATE INDEX match_seats_by_uid ON match_seats (uid, joined_ms);
+
+CREATE TABLE match_payouts (
+  seq_id TEXT NOT NULL REFERENCES matches (seq_id) ON DELETE CASCADE,
+  uid INTEGER NOT NULL,
+  rewards TEXT NOT NULL,
+  paid_ms INTEGER NOT NULL,
+  PRIMARY KEY (seq_id, uid)
+) WITHOUT ROWID;
+
+CREATE TABLE match_experience (
+  seq_id TEXT NOT NULL REFERENCES matches (seq_id) ON DELETE CASCADE,
+  uid INTEGER NOT NULL,
+  PRIMARY KEY (seq_id, uid)
+) WITHOUT ROWID;
+
+CREATE TABLE advert_plays (
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  entry_id INTEGER NOT NULL,
+  next_ms INTEGER NOT NULL,
+  PRIMARY KEY (uid, entry_id)
+) WITHOUT ROWID;
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
+    {3, kVersion3},
 };
 
 }  // namespace

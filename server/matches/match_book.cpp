@@ -1,0 +1,530 @@
+#include "server/matches/match_book.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/log.h"
+#include "platform/core/pinned_deal.h"
+#include "protocol/levels/user_exp_config.h"
+#include "server/accounts/account_store.h"
+#include "server/balances/balance_book.h"
+#include "server/game/result_codes.h"
+#include "server/matches/entry_fee.h"
+#include "server/time/server_day.h"
+
+namespace Server {
+
+namespace {
+
+using GameMessage::ESolitaireGameItemType;
+using GameMessage::MSGGameData;
+using GameMessage::MSGGameResultData;
+using GameMessage::MSGSolitaireData;
+using GameMessage::MSGUnit;
+using GameMessage::TextOf;
+
+constexpr const char* kTag = "[Matches]";
+constexpr int kDeckCards = 52;
+constexpr std::int32_t kLargestSeed = 2147483647;
+constexpr int kMostPlayers = 100;
+constexpr int kBuiltInAvatars = 30;
+
+bool IsRace(ESolitaireGameItemType kind) {
+  return kind == ESolitaireGameItemType::ThreeCardDraw100Player || kind == ESolitaireGameItemType::OneCardDraw100Player;
+}
+
+template <class Record>
+MatchAnswer<Record> Refusal(std::int32_t code, std::string message) {
+  return {code, std::move(message), {}};
+}
+
+struct MatchRow {
+  std::string seqId;
+  std::int32_t entryId = 0;
+  std::int32_t gameId = 0;
+  std::int32_t playerCount = 0;
+  std::int32_t maxScore = 0;
+  std::int64_t createdMs = 0;
+  std::int64_t waitEndMs = 0;
+  std::int64_t deadlineMs = 0;
+  bool completed = false;
+};
+
+Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std::string_view seqId) {
+  auto query = connection.Prepare(
+      "SELECT seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, deadline_ms, "
+      "completed_ms IS NOT NULL FROM matches WHERE seq_id = ?");
+  query.Bind(seqId);
+  auto row = query.Next();
+  if (!row) return row.status();
+  if (!*row) return std::optional<MatchRow>();
+  return std::optional<MatchRow>(MatchRow{query.Text(0), static_cast<std::int32_t>(query.Int(1)),
+                                          static_cast<std::int32_t>(query.Int(2)),
+                                          static_cast<std::int32_t>(query.Int(3)),
+                                          static_cast<std::int32_t>(query.Int(4)), query.Int(5), query.Int(6),
+                                          query.Int(7), query.Int(8) != 0});
+}
+
+struct SeatRow {
+  std::int32_t seat = 0;
+  std::optional<std::int64_t> uid;  // none for a bot
+  std::string name;
+  std::string avatar;
+  std::int32_t frameId = 0;
+  std::optional<std::int32_t> score;
+  std::int64_t scoredMs = 0;
+};
+
+Platform::Result<std::vector<SeatRow>> ReadSeats(Connection& connection, std::string_view seqId) {
+  auto query = connection.Prepare(
+      "SELECT seat, uid, name, avatar, frame_id, score, scored_ms FROM match_seats WHERE seq_id = ? ORDER BY seat");
+  query.Bind(seqId);
+  std::vector<SeatRow> seats;
+  for (;;) {
+    auto row = query.Next();
+    if (!row) return row.status();
+    if (!*row) break;
+    SeatRow seat;
+    seat.seat = static_cast<std::int32_t>(query.Int(0));
+    if (!query.IsNull(1)) seat.uid = query.Int(1);
+    seat.name = query.Text(2);
+    seat.avatar = query.Text(3);
+    seat.frameId = static_cast<std::int32_t>(query.Int(4));
+    if (!query.IsNull(5)) seat.score = static_cast<std::int32_t>(query.Int(5));
+    seat.scoredMs = query.IsNull(6) ? 0 : query.Int(6);
+    seats.push_back(std::move(seat));
+  }
+  return seats;
+}
+
+std::vector<GameMessage::MSGReward> RewardsByRank(const MSGGameData& entry) {
+  auto rewards = entry.rewardDatas;
+  std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+  return rewards;
+}
+
+// The first prize (ascending rank) whose rank is at least `rank`.
+std::vector<MSGUnit> PrizeOf(const std::vector<GameMessage::MSGReward>& byRank, std::int32_t rank) {
+  for (const auto& reward : byRank) {
+    if (reward.rank >= rank) return reward.rewards;
+  }
+  return {};
+}
+
+// Score descending, ties to the earlier score; unscored seats last.
+std::vector<SeatRow> Ranked(std::vector<SeatRow> seats) {
+  std::stable_sort(seats.begin(), seats.end(), [](const SeatRow& a, const SeatRow& b) {
+    if (a.score.has_value() != b.score.has_value()) return a.score.has_value();
+    if (!a.score) return a.seat < b.seat;
+    if (*a.score != *b.score) return *a.score > *b.score;
+    if (a.scoredMs != b.scoredMs) return a.scoredMs < b.scoredMs;
+    return a.seat < b.seat;
+  });
+  return seats;
+}
+
+MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const std::vector<SeatRow>& seats) {
+  MSGSolitaireData record;
+  record.balls = Platform::PinnedDeal(static_cast<std::uint64_t>(match.gameId), kDeckCards);
+  record.id = match.entryId;
+  record.title = entry.title;
+  record.pkSeqId = match.seqId;
+  record.playerCount = match.playerCount;
+  record.gameId = match.gameId;
+  for (const SeatRow& seat : seats) {
+    GameMessage::MSGGamePlayerData player;
+    player.id = seat.seat;
+    player.pkId = match.entryId;
+    player.pkSeqId = match.seqId;
+    player.avatar = seat.avatar;
+    player.uid = static_cast<std::int32_t>(seat.uid.value_or(0));
+    player.userName = seat.name;
+    player.note = "";
+    record.pkUserList.push_back(std::move(player));
+  }
+  return record;
+}
+
+Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match, const MSGGameData& entry,
+                                             std::int64_t dayOffsetMinutes) {
+  auto seats = ReadSeats(connection, match.seqId);
+  if (!seats) return seats.status();
+  const auto byRank = RewardsByRank(entry);
+  MSGGameResultData result;
+  result.pkPlayerCount = match.playerCount;
+  result.playKind = entry.playKind;
+  const std::int32_t highest = byRank.empty() ? 0 : byRank.back().rank;
+  for (std::int32_t rank = 1; rank <= highest; ++rank) result.gradeRewards.push_back(PrizeOf(byRank, rank));
+  result.gradeRewards.push_back(PrizeOf(byRank, highest + 1));
+  result.title = entry.title;
+  result.resultId = match.seqId;
+  result.pkId = match.entryId;
+  result.pkSeqId = match.seqId;
+  result.createTime = match.createdMs;
+  result.createDate = ServerDayAt(match.createdMs, dayOffsetMinutes).formatDate;
+  std::int32_t rank = 0;
+  for (const SeatRow& seat : Ranked(std::move(seats).value())) {
+    GameMessage::MSGGameResultPlayerData row;
+    row.avatar = seat.avatar;
+    row.frameId = seat.frameId;
+    row.name = seat.name;
+    row.uid = static_cast<std::int32_t>(seat.uid.value_or(0));
+    row.score = seat.score.value_or(0);
+    row.rank = ++rank;
+    row.rewards = PrizeOf(byRank, rank);
+    row.note = "";
+    const bool waitingClaim = IsRace(entry.playKind) && seat.uid && !row.rewards.empty();
+    row.status = !match.completed ? "processing" : waitingClaim ? "claimed" : "completed";
+    result.rankList.push_back(std::move(row));
+  }
+  return result;
+}
+
+// A regular match pays each human seat its prize once, when it completes.
+// Races are paid when the prize is claimed.
+Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+  if (IsRace(entry.playKind)) return Platform::Status::Ok();
+  // Only the ranks and prizes are read here, never the date.
+  auto result = ResultOf(connection, match, entry, 0);
+  if (!result) return result.status();
+  for (const auto& row : result->rankList) {
+    if (row.uid == 0 || row.rewards.empty()) continue;
+    std::vector<UnitAmount> prize;
+    for (const MSGUnit& unit : row.rewards) prize.push_back({std::string(TextOf(unit.unit)), unit.number});
+    auto mark = connection.Prepare(
+        "INSERT OR IGNORE INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?)");
+    if (auto ran = mark.Bind(match.seqId).Bind(std::int64_t{row.uid}).Bind(Platform::Json::Write(row.rewards)).Bind(nowMs).Run(); !ran)
+      return ran;
+    if (connection.Changes() == 0) continue;
+    auto applied = BalanceBook::Apply(connection, row.uid, prize);
+    if (!applied) return applied.status();
+    if (*applied != BalanceBook::ApplyOutcome::Applied)
+      Platform::Log::Warning(kTag, "match ", match.seqId, ": the prize of account ", row.uid, " does not fit its balance");
+  }
+  return Platform::Status::Ok();
+}
+
+// Completes the match once every seat is taken and scored (or its deadline
+// has passed with every seat scored), and pays it.
+Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+  if (match.completed) return Platform::Status::Ok();
+  auto count = connection.Prepare("SELECT COUNT(*), COUNT(score) FROM match_seats WHERE seq_id = ?");
+  count.Bind(match.seqId);
+  auto row = count.Next();
+  if (!row) return row.status();
+  const std::int64_t seated = count.Int(0);
+  const std::int64_t scored = count.Int(1);
+  if (scored < seated || (seated < match.playerCount && nowMs < match.deadlineMs) || seated == 0)
+    return Platform::Status::Ok();
+  auto done = connection.Prepare("UPDATE matches SET completed_ms = ? WHERE seq_id = ? AND completed_ms IS NULL");
+  if (auto ran = done.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
+  match.completed = true;
+  return PayOut(connection, match, entry, nowMs);
+}
+
+Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+  if (match.completed || nowMs < match.deadlineMs) return Platform::Status::Ok();
+  auto expire = connection.Prepare(
+      "UPDATE match_seats SET score = 0, scored_ms = ? WHERE seq_id = ? AND score IS NULL");
+  if (auto ran = expire.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
+  if (connection.Changes() > 0)
+    Platform::Log::Info(kTag, "match ", match.seqId, ": ", connection.Changes(), " seats past the deadline score 0");
+  return CompleteIfDone(connection, match, entry, nowMs);
+}
+
+Platform::Result<std::int32_t> LevelOf(Connection& connection, std::int64_t uid, std::int32_t level2Exp) {
+  auto balances = BalanceBook::Read(connection, uid);
+  if (!balances) return balances.status();
+  std::int64_t experience = 0;
+  for (const auto& amount : *balances) {
+    if (amount.unit == "experience") experience = amount.number;
+  }
+  using GameMessage::UserExpConfig;
+  return UserExpConfig::Calculation(UserExpConfig::SetOf(level2Exp), experience).level;
+}
+
+// The seat the caller holds unscored in a match of this entry, taken within
+// the rejoin window.
+Platform::Result<std::optional<std::string>> RejoinableSeat(Connection& connection, std::int64_t uid,
+                                                            std::int32_t entryId, std::int64_t sinceMs) {
+  auto query = connection.Prepare(
+      "SELECT s.seq_id FROM match_seats s JOIN matches m ON m.seq_id = s.seq_id "
+      "WHERE s.uid = ? AND m.entry_id = ? AND s.score IS NULL AND s.joined_ms >= ? AND m.completed_ms IS NULL "
+      "ORDER BY s.joined_ms DESC LIMIT 1");
+  query.Bind(uid).Bind(std::int64_t{entryId}).Bind(sinceMs);
+  auto row = query.Next();
+  if (!row) return row.status();
+  if (!*row) return std::optional<std::string>();
+  return std::optional<std::string>(query.Text(0));
+}
+
+// The entry's newest open match with a free seat whose wait is not over
+// and that the caller is not in.
+Platform::Result<std::optional<std::string>> OpenMatch(Connection& connection, std::int64_t uid, std::int32_t entryId,
+                                                       std::int64_t nowMs) {
+  auto query = connection.Prepare(
+      "SELECT m.seq_id FROM matches m WHERE m.entry_id = ? AND m.completed_ms IS NULL AND m.wait_end_ms > ? "
+      "AND (SELECT COUNT(*) FROM match_seats s WHERE s.seq_id = m.seq_id) < m.player_count "
+      "AND NOT EXISTS (SELECT 1 FROM match_seats s WHERE s.seq_id = m.seq_id AND s.uid = ?) "
+      "ORDER BY m.created_ms DESC LIMIT 1");
+  query.Bind(std::int64_t{entryId}).Bind(nowMs).Bind(uid);
+  auto row = query.Next();
+  if (!row) return row.status();
+  if (!*row) return std::optional<std::string>();
+  return std::optional<std::string>(query.Text(0));
+}
+
+Platform::Status TakeSeat(Connection& connection, std::string_view seqId, std::optional<std::int64_t> uid,
+                          const std::string& name, const std::string& avatar, std::int32_t frameId, std::int64_t nowMs) {
+  auto insert = connection.Prepare(
+      "INSERT INTO match_seats (seq_id, seat, uid, name, avatar, frame_id, joined_ms) "
+      "VALUES (?1, (SELECT COUNT(*) + 1 FROM match_seats WHERE seq_id = ?1), ?2, ?3, ?4, ?5, ?6)");
+  insert.Bind(seqId);
+  if (uid) {
+    insert.Bind(*uid);
+  } else {
+    insert.BindNull();
+  }
+  return insert.Bind(name).Bind(avatar).Bind(std::int64_t{frameId}).Bind(nowMs).Run();
+}
+
+Platform::Status AdvertWait(Connection& connection, std::int64_t uid, const MSGGameData& entry, std::int64_t nowMs,
+                            bool& mustWait) {
+  auto query = connection.Prepare("SELECT next_ms FROM advert_plays WHERE uid = ? AND entry_id = ?");
+  query.Bind(uid).Bind(std::int64_t{entry.id});
+  auto row = query.Next();
+  if (!row) return row.status();
+  mustWait = *row && query.Int(0) > nowMs;
+  if (mustWait) return Platform::Status::Ok();
+  auto keep = connection.Prepare(
+      "INSERT INTO advert_plays (uid, entry_id, next_ms) VALUES (?, ?, ?) "
+      "ON CONFLICT (uid, entry_id) DO UPDATE SET next_ms = excluded.next_ms");
+  return keep.Bind(uid).Bind(std::int64_t{entry.id}).Bind(nowMs + std::int64_t{entry.advIntervalTime} * 1000).Run();
+}
+
+}  // namespace
+
+MatchBook::MatchBook(Database& database, const GameSettings& settings, const GameCatalog& catalog, ScoreBound bound)
+    : _database(database), _settings(settings), _catalog(catalog), _bound(bound), _random(std::random_device{}()) {}
+
+const MSGGameData* MatchBook::EntryOf(std::int32_t entryId) const {
+  for (const MSGGameData& entry : _catalog.games) {
+    if (entry.id == entryId) return &entry;
+  }
+  return nullptr;
+}
+
+std::string MatchBook::NewSeqId() {
+  std::lock_guard lock(_randomLock);
+  char text[19];
+  std::snprintf(text, sizeof text, "pk%016llx", static_cast<unsigned long long>(_random()));
+  return text;
+}
+
+std::int32_t MatchBook::NewGameId() {
+  std::lock_guard lock(_randomLock);
+  return std::uniform_int_distribution<std::int32_t>(1, kLargestSeed)(_random);
+}
+
+Platform::Result<MatchAnswer<MSGSolitaireData>> MatchBook::Enter(std::int64_t uid,
+                                                                 const GameMessage::MSGGameDataRequest& request,
+                                                                 std::int64_t nowMs) {
+  using Answer = MatchAnswer<MSGSolitaireData>;
+  const MSGGameData* entry = EntryOf(request.pkId);
+  if (entry == nullptr) return Refusal<MSGSolitaireData>(ResultCode::BadRequest, "There is no such game.");
+  if (entry->playerCount < 1 || entry->playerCount > kMostPlayers)
+    return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "This game cannot be played on this server.");
+  const std::string seqIdIfNew = NewSeqId();
+  const std::int32_t gameIdIfNew = NewGameId();
+  return _database.Write([&](Connection& connection) -> Platform::Result<Answer> {
+    auto level = LevelOf(connection, uid, _catalog.conf.level2Exp);
+    if (!level) return level.status();
+    if (*level < entry->unlockLevel)
+      return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "This game unlocks at level " +
+                                                                    std::to_string(entry->unlockLevel) + ".");
+    auto account = AccountStore::Find(connection, uid);
+    if (!account) return account.status();
+    if (!*account) return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "There is no such account.");
+
+    auto rejoin = RejoinableSeat(connection, uid, entry->id, nowMs - _settings.match.rejoinWindowSeconds * 1000);
+    if (!rejoin) return rejoin.status();
+    std::optional<std::string> seqId = *rejoin;
+    if (!seqId) {
+      const FeeCheck fee = CheckEntryFee(*entry, TextOf(request.note));
+      if (fee.code != ResultCode::Success) return Refusal<MSGSolitaireData>(fee.code, fee.message);
+      if (fee.fee.advert) {
+        bool mustWait = false;
+        if (auto waited = AdvertWait(connection, uid, *entry, nowMs, mustWait); !waited) return waited;
+        if (mustWait) return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "This game can be played again later.");
+      }
+      auto paid = BalanceBook::Apply(connection, uid, fee.fee.charge);
+      if (!paid) return paid.status();
+      if (*paid != BalanceBook::ApplyOutcome::Applied)
+        return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "Insufficient balance!");
+      auto open = OpenMatch(connection, uid, entry->id, nowMs);
+      if (!open) return open.status();
+      seqId = *open;
+      if (!seqId) {
+        auto made = connection.Prepare(
+            "INSERT INTO matches (seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, "
+            "deadline_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        made.Bind(seqIdIfNew).Bind(std::int64_t{entry->id}).Bind(std::int64_t{gameIdIfNew})
+            .Bind(std::int64_t{entry->playerCount}).Bind(std::int64_t{_bound.Of(entry->playKind)}).Bind(nowMs)
+            .Bind(nowMs + _settings.match.seatWaitSeconds * 1000)
+            .Bind(nowMs + _settings.match.resultDeadlineSeconds * 1000);
+        if (auto ran = made.Run(); !ran) return ran;
+        seqId = seqIdIfNew;
+      }
+      if (auto seated = TakeSeat(connection, *seqId, uid, (*account)->name, (*account)->avatar, (*account)->frameId, nowMs);
+          !seated)
+        return seated;
+    }
+    auto match = ReadMatch(connection, *seqId);
+    if (!match) return match.status();
+    auto seats = ReadSeats(connection, *seqId);
+    if (!seats) return seats.status();
+    return Answer{ResultCode::Success, "", RecordOf(**match, *entry, *seats)};
+  });
+}
+
+Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t uid,
+                                                                   const GameMessage::MSGGameResultBody& body,
+                                                                   std::int64_t nowMs) {
+  using Answer = MatchAnswer<MSGGameResultData>;
+  const std::string seqId(TextOf(body.pkSeqId));
+  return _database.Write([&](Connection& connection) -> Platform::Result<Answer> {
+    auto found = ReadMatch(connection, seqId);
+    if (!found) return found.status();
+    if (!*found || (*found)->entryId != body.pkId)
+      return Refusal<MSGGameResultData>(ResultCode::BadRequest, "There is no such match.");
+    MatchRow match = **found;
+    const MSGGameData* entry = EntryOf(match.entryId);
+    if (entry == nullptr) return Refusal<MSGGameResultData>(ResultCode::BadRequest, "There is no such game.");
+    if (body.gameId != 0 && body.gameId != match.gameId)
+      return Refusal<MSGGameResultData>(ResultCode::BadRequest, "The result is for another deal.");
+    auto seat = connection.Prepare("SELECT score IS NULL FROM match_seats WHERE seq_id = ? AND uid = ?");
+    seat.Bind(seqId).Bind(uid);
+    auto row = seat.Next();
+    if (!row) return row.status();
+    if (!*row) return Refusal<MSGGameResultData>(ResultCode::RuleRefused, "You have no seat in this match.");
+    const bool unscored = seat.Int(0) != 0;
+    if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+    // A fetch (gameId 0) records only a real score on a seat still open.
+    const bool records = unscored && !match.completed && (body.gameId != 0 || body.score > 0);
+    if (records) {
+      std::int32_t score = body.score;
+      bool flagged = false;
+      if (score < 0 || score > match.maxScore) {
+        Platform::Log::Warning(kTag, "match ", seqId, ": account ", uid, " sent the impossible score ", score,
+                               " (the deal allows at most ", match.maxScore, "); the seat scores 0");
+        score = 0;
+        flagged = true;
+      }
+      auto keep = connection.Prepare(
+          "UPDATE match_seats SET score = ?, scored_ms = ?, flagged = ? WHERE seq_id = ? AND uid = ? AND score IS NULL");
+      if (auto ran = keep.Bind(std::int64_t{score}).Bind(nowMs).Bind(std::int64_t{flagged ? 1 : 0}).Bind(seqId).Bind(uid).Run();
+          !ran)
+        return ran;
+      if (auto done = CompleteIfDone(connection, match, *entry, nowMs); !done) return done;
+    }
+    auto result = ResultOf(connection, match, *entry, _settings.DayOffsetMinutes);
+    if (!result) return result.status();
+    return Answer{ResultCode::Success, "", std::move(result).value()};
+  });
+}
+
+Platform::Result<std::vector<BotSeat>> MatchBook::SeatBots(std::int64_t nowMs) {
+  return _database.Write([&](Connection& connection) -> Platform::Result<std::vector<BotSeat>> {
+    auto due = connection.Prepare(
+        "SELECT seq_id, player_count - (SELECT COUNT(*) FROM match_seats s WHERE s.seq_id = m.seq_id) "
+        "FROM matches m WHERE completed_ms IS NULL AND bots_seated = 0 AND wait_end_ms <= ?");
+    due.Bind(nowMs);
+    std::vector<std::pair<std::string, std::int64_t>> free;
+    for (;;) {
+      auto row = due.Next();
+      if (!row) return row.status();
+      if (!*row) break;
+      free.emplace_back(due.Text(0), due.Int(1));
+    }
+    for (const auto& [seqId, count] : free) {
+      for (std::int64_t i = 0; i < count; ++i) {
+        std::int32_t number = 0;
+        {
+          std::lock_guard lock(_randomLock);
+          number = std::uniform_int_distribution<std::int32_t>(1000, 9999)(_random);
+        }
+        const std::string avatar = std::to_string(1 + number % kBuiltInAvatars);
+        if (auto seated = TakeSeat(connection, seqId, std::nullopt, "Player" + std::to_string(number), avatar, 1, nowMs);
+            !seated)
+          return seated;
+      }
+      auto mark = connection.Prepare("UPDATE matches SET bots_seated = 1 WHERE seq_id = ?");
+      if (auto ran = mark.Bind(seqId).Run(); !ran) return ran;
+    }
+    auto open = connection.Prepare(
+        "SELECT s.seq_id, s.seat, m.game_id, m.entry_id FROM match_seats s JOIN matches m ON m.seq_id = s.seq_id "
+        "WHERE s.uid IS NULL AND s.score IS NULL AND m.completed_ms IS NULL ORDER BY m.created_ms, s.seat");
+    std::vector<BotSeat> seats;
+    for (;;) {
+      auto row = open.Next();
+      if (!row) return row.status();
+      if (!*row) break;
+      const MSGGameData* entry = EntryOf(static_cast<std::int32_t>(open.Int(3)));
+      seats.push_back({open.Text(0), static_cast<std::int32_t>(open.Int(1)), static_cast<std::int32_t>(open.Int(2)),
+                       entry != nullptr ? entry->playKind : ESolitaireGameItemType::ThreeCardDraw});
+    }
+    return seats;
+  });
+}
+
+Platform::Status MatchBook::ScoreBot(const BotSeat& bot, std::int32_t score, std::int64_t nowMs) {
+  auto done = _database.Write([&](Connection& connection) -> Platform::Result<bool> {
+    auto found = ReadMatch(connection, bot.seqId);
+    if (!found) return found.status();
+    if (!*found) return false;
+    MatchRow match = **found;
+    const MSGGameData* entry = EntryOf(match.entryId);
+    if (entry == nullptr) return false;
+    const std::int32_t kept = score < 0 || score > match.maxScore ? 0 : score;
+    auto keep = connection.Prepare(
+        "UPDATE match_seats SET score = ?, scored_ms = ? WHERE seq_id = ? AND seat = ? AND uid IS NULL AND score IS NULL");
+    if (auto ran = keep.Bind(std::int64_t{kept}).Bind(nowMs).Bind(bot.seqId).Bind(std::int64_t{bot.seat}).Run(); !ran)
+      return ran;
+    if (auto completed = CompleteIfDone(connection, match, *entry, nowMs); !completed) return completed;
+    return true;
+  });
+  return done ? Platform::Status::Ok() : done.status();
+}
+
+Platform::Status MatchBook::ExpireSeats(std::int64_t nowMs) {
+  auto done = _database.Write([&](Connection& connection) -> Platform::Result<bool> {
+    auto due = connection.Prepare("SELECT seq_id FROM matches WHERE completed_ms IS NULL AND deadline_ms <= ?");
+    due.Bind(nowMs);
+    std::vector<std::string> ids;
+    for (;;) {
+      auto row = due.Next();
+      if (!row) return row.status();
+      if (!*row) break;
+      ids.push_back(due.Text(0));
+    }
+    for (const std::string& id : ids) {
+      auto found = ReadMatch(connection, id);
+      if (!found) return found.status();
+      if (!*found) continue;
+      MatchRow match = **found;
+      const MSGGameData* entry = EntryOf(match.entryId);
+      if (entry == nullptr) continue;
+      if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+    }
+    return true;
+  });
+  return done ? Platform::Status::Ok() : done.status();
+}
+
+Platform::Result<bool> SitsIn(Connection& connection, std::int64_t uid, std::string_view seqId) {
+  auto query = connection.Prepare("SELECT 1 FROM match_seats WHERE seq_id = ? AND uid = ?");
+  query.Bind(seqId).Bind(uid);
+  return query.Next();
+}
+
+}  // namespace Server
