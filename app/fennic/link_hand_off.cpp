@@ -11,15 +11,18 @@ namespace {
 constexpr const char* kTag = "[DeepLink]";
 }
 
-std::unique_ptr<Platform::LinkInbox> ListenForHandedLinks(Platform::Engine& engine,
-                                                          const std::filesystem::path& dataFolder) {
+std::unique_ptr<Platform::LinkInbox> OpenHandedLinks(const std::filesystem::path& dataFolder) {
   auto opened = Platform::LinkInbox::Open(dataFolder);
   if (!opened) {
     Platform::Log::Warning(kTag, "links from other starts are off: ", opened.error());
     return nullptr;
   }
-  auto inbox = std::make_unique<Platform::LinkInbox>(std::move(opened).value());
-  engine.AddFrameHook(Platform::FramePhase::BeforeUpdate, -1, [inbox = inbox.get()] {
+  return std::make_unique<Platform::LinkInbox>(std::move(opened).value());
+}
+
+void PollHandedLinks(Platform::Engine& engine, Platform::LinkInbox* inbox) {
+  if (inbox == nullptr) return;
+  engine.AddFrameHook(Platform::FramePhase::BeforeUpdate, -1, [inbox] {
     inbox->Receive(
         [](std::string_view message) {
           // The check refuses anything but one accepted link, with one line.
@@ -27,7 +30,6 @@ std::unique_ptr<Platform::LinkInbox> ListenForHandedLinks(Platform::Engine& engi
         },
         [](const std::string& why) { Platform::Log::Warning(kTag, why); });
   });
-  return inbox;
 }
 
 }  // namespace FennicApp

@@ -11,11 +11,15 @@
 
 namespace FennicApp {
 
-// Listens on the data folder (whose lock this client holds) and polls the
-// inbox before each frame's update. Without an inbox (the socket cannot be
-// made) the client runs on with one warning; only hand-offs are lost. The
-// inbox must outlive the engine's frames.
-std::unique_ptr<Platform::LinkInbox> ListenForHandedLinks(Platform::Engine& engine,
-                                                          const std::filesystem::path& dataFolder);
+// Listens on the data folder, whose lock this client holds. Opened before
+// the display and its threads start, since making the owner-only socket
+// narrows the process's umask for a moment. Without an inbox (the socket
+// cannot be made) the client runs on with one warning; only hand-offs are
+// lost.
+std::unique_ptr<Platform::LinkInbox> OpenHandedLinks(const std::filesystem::path& dataFolder);
+
+// Polls `inbox` (when there is one) before each frame's update; it must
+// outlive the engine's frames.
+void PollHandedLinks(Platform::Engine& engine, Platform::LinkInbox* inbox);
 
 }  // namespace FennicApp

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
       return Fail(1, lock.error() + "; " + handed.message());
     return 0;
   }
+  const auto handedLinks = FennicApp::OpenHandedLinks(dataFolder);
 
   std::optional<std::vector<Platform::ScriptCommand>> script;
   if (!options.script.empty()) {
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
 
   Platform::Engine engine(std::make_unique<Platform::RealClock>());
   (*display)->Attach(engine);
-  const auto handedLinks = FennicApp::ListenForHandedLinks(engine, dataFolder);
+  FennicApp::PollHandedLinks(engine, handedLinks.get());
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

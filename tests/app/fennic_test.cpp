@@ -2,10 +2,7 @@
 // fennic-server on a loopback port.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +13,7 @@
 #include "tests/app/fennic_process.h"
 #include "tests/support/sample_content.h"
 #include "tests/support/server_process.h"
+#include "tests/support/stale_socket_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -278,15 +276,7 @@ TEST_F(FennicTest, AStaleLinkSocketIsReplacedAndTheSocketGoesWithTheClient) {
   StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
   const fs::path socketFile = folder / "client" / "fennic.links";
   fs::create_directories(socketFile.parent_path());
-  {
-    const int stale = ::socket(AF_UNIX, SOCK_DGRAM, 0);
-    ASSERT_GE(stale, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", socketFile.c_str());
-    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ::close(stale);
-  }
+  ASSERT_TRUE(TestSupport::LeaveStaleSocketFile(socketFile));
 
   std::vector<std::string> arguments = ClientArguments();
   arguments.insert(arguments.end(), {"--open", "fennic://game/8"});

@@ -1,16 +1,14 @@
 #include "platform/core/link_inbox.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/platform/core/scratch_folder.h"
+#include "tests/support/stale_socket_file.h"
 
 namespace Platform {
 namespace {
@@ -27,17 +25,6 @@ Received ReceiveAll(LinkInbox& inbox) {
   inbox.Receive([&](std::string_view message) { received.messages.emplace_back(message); },
                 [&](const std::string& why) { received.dropped.push_back(why); });
   return received;
-}
-
-// A socket file a crashed client left behind: bound, then closed unremoved.
-void LeaveStaleSocket(const fs::path& file) {
-  const int descriptor = ::socket(AF_UNIX, SOCK_DGRAM, 0);
-  ASSERT_GE(descriptor, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", file.c_str());
-  ASSERT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  ::close(descriptor);
 }
 
 TEST(LinkInbox, MessagesArriveInOrderAndTheOwnerOnlySocketGoesWithTheInbox) {
@@ -111,7 +98,7 @@ TEST(LinkInbox, AFullQueueFailsTheSenderAndAFloodIsTakenABoundedNumberAtATime) {
 TEST(LinkInbox, AStaleSocketIsReplacedButAnyOtherFileIsLeftAlone) {
   ScratchFolder folder;
   const fs::path file = folder.path() / LinkInbox::kFileName;
-  LeaveStaleSocket(file);
+  ASSERT_TRUE(TestSupport::LeaveStaleSocketFile(file));
   EXPECT_FALSE(SendToLinkInbox(folder.path(), "fennic://game/1").ok());  // nobody reads it
   {
     auto inbox = LinkInbox::Open(folder.path());
