@@ -1,6 +1,5 @@
 #include "platform/core/link_inbox.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -37,7 +36,7 @@ Result<LinkInbox> LinkInbox::Open(const std::filesystem::path& folder) {
   if (::lstat(file.c_str(), &existing) == 0) {
     // Anything but a socket there is not ours to remove.
     if (!S_ISSOCK(existing.st_mode))
-      return Result<LinkInbox>::Fail(file.string() + " exists and is not a socket; links from other starts are off");
+      return Result<LinkInbox>::Fail(file.string() + " exists and is not a socket");
     if (::unlink(file.c_str()) != 0) return Result<LinkInbox>::Fail(SystemError("cannot replace " + file.string(), errno));
   }
 
