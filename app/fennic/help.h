@@ -23,7 +23,9 @@ inline constexpr const char* kHelp =
     "                       wait S, tap X Y, drag X1 Y1 X2 Y2 S, key K, type TEXT,\n"
     "                       screenshot FILE, dump FILE, quit (design units, 1242x2208,\n"
     "                       from the top left; # starts a comment)\n"
-    "  --log-level LEVEL    debug, info (default), warning, error or off\n";
+    "  --log-level LEVEL    debug, info (default), warning, error or off\n"
+    "  --open LINK          hand the hall fennic://game/ID or fennic://club/ID; with a\n"
+    "                       client already on the data folder, hand it the link and end\n";
 
 inline constexpr Platform::ProgramInfo kProgram{"fennic", kUsage, kHelp};
 

@@ -3,12 +3,15 @@
 // app quits, the window closes, --frames runs out, the script ends a
 // headless run, or SIGINT/SIGTERM arrives; every one of those ends through
 // the same shutdown, which flushes the stored preferences.
-// Exit status: 0 after a quit, 1 when the client cannot start (its data
+// A start on a data folder another client holds hands its --open link to
+// that client and ends with 0.
+// Exit status: 0 after a quit or a handed-on link, 1 when the client cannot start (its data
 // folder in use by another client included) or a script command failed, 2
 // for a bad command line, a malformed script or content that is nowhere.
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -17,10 +20,12 @@
 #include "hall/boot/client_scene.h"
 #include "hall/boot/startup_clock.h"
 #include "help.h"
+#include "link_hand_off.h"
 #include "options.h"
 #include "platform/core/command_line.h"
 #include "platform/core/data_folder_lock.h"
 #include "platform/core/engine.h"
+#include "platform/core/link_inbox.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/sdl/desktop_native_bridge.h"
@@ -52,8 +57,16 @@ int main(int argc, char** argv) {
     return Fail(2, found.message());
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
   // One client per data folder: two would write the same preferences and cache.
-  auto lock = Platform::DataFolderLock::Acquire(Platform::Paths::PersistentDataPath());
-  if (!lock) return Fail(1, lock.error());
+  const std::filesystem::path dataFolder = Platform::Paths::PersistentDataPath();
+  auto lock = Platform::DataFolderLock::Acquire(dataFolder);
+  if (!lock) {
+    // A link for the folder's running client is handed to it instead.
+    if (options.open.empty()) return Fail(1, lock.error());
+    if (auto handed = Platform::SendToLinkInbox(dataFolder, options.open); !handed)
+      return Fail(1, lock.error() + "; " + handed.message());
+    return 0;
+  }
+  const auto handedLinks = FennicApp::OpenHandedLinks(dataFolder);
 
   std::optional<std::vector<Platform::ScriptCommand>> script;
   if (!options.script.empty()) {
@@ -71,6 +84,7 @@ int main(int argc, char** argv) {
 
   Platform::Engine engine(std::make_unique<Platform::RealClock>());
   (*display)->Attach(engine);
+  FennicApp::PollHandedLinks(engine, handedLinks.get());
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

@@ -38,6 +38,9 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
     if (std::find(std::begin(kValueFlags), std::end(kValueFlags), flag) == std::end(kValueFlags)) {
       return Out::Fail("unknown flag " + std::string(flag));
     }
+    // The desktop's launcher drops the link from "--open %u" when started
+    // from its menu, so a last --open with nothing after it opens nothing.
+    if (flag == "--open" && i + 1 == argc) break;
     if (i + 1 >= argc) return Out::Fail(std::string(flag) + " needs a value");
     const std::string_view value = argv[++i];
     if (flag == "--server") {

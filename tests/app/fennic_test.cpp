@@ -2,6 +2,7 @@
 // fennic-server on a loopback port.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "tests/app/fennic_process.h"
 #include "tests/support/sample_content.h"
 #include "tests/support/server_process.h"
+#include "tests/support/stale_socket_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -226,6 +228,74 @@ TEST_F(FennicTest, ASecondClientOnTheSameDataFolderIsRefusedTheFirstGoesOn) {
   EXPECT_EQ(second.Log().find("login state"), std::string::npos) << second.Log();
   first.Terminate();
   EXPECT_EQ(first.Wait(), 0) << first.Log();
+}
+
+// A later start with --open on the folder a client holds hands the link to
+// that client and ends with 0; the running client checks it as its own and
+// holds only an accepted one. A later start without a link is refused.
+TEST_F(FennicTest, ASecondStartHandsItsLinkToTheRunningClientAndEndsWithZero) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  FennicProcess first(ClientArguments());
+  ASSERT_TRUE(first.WaitForLog("login state entered after ")) << first.Log();
+  const struct {
+    std::string link;
+    std::string line;  // in the running client's log
+  } cases[] = {
+      {"fennic://game/5", "holding fennic://game/5 until the hall takes links"},
+      {"fennic://club/12", "holding fennic://club/12 until the hall takes links"},
+      {"https://fennic.example/game/5", "link \"https://fennic.example/game/5\" refused"},
+      {"fennic://game/" + std::string(3000, '1'), "3014 bytes is over the 2048-byte limit; dropped"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--open", c.link});
+    FennicProcess second(arguments);
+    EXPECT_EQ(second.Wait(), 0) << second.Log();
+    EXPECT_EQ(second.Log().find("login state"), std::string::npos) << second.Log();
+    EXPECT_TRUE(first.WaitForLog(c.line)) << c.line << "\n" << first.Log();
+  }
+  EXPECT_EQ(Count(first.Log(), "holding "), 2u) << first.Log();
+
+  // Started from the desktop's menu, "--open %u" leaves a bare --open: no
+  // link to hand on, so the folder in use refuses it as before.
+  std::vector<std::string> bare = ClientArguments();
+  bare.push_back("--open");
+  FennicProcess second(bare);
+  EXPECT_EQ(second.Wait(), 1) << second.Log();
+  EXPECT_NE(second.Log().find("is in use by another fennic"), std::string::npos) << second.Log();
+
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0) << first.Log();
+  EXPECT_EQ(first.Log().find("[error]"), std::string::npos) << first.Log();
+}
+
+// The link socket a killed client left behind is replaced by the next one;
+// it is the owner's alone and goes when the client quits. With no client
+// running, a start with a link is a client of its own.
+TEST_F(FennicTest, AStaleLinkSocketIsReplacedAndTheSocketGoesWithTheClient) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  const fs::path socketFile = folder / "client" / "fennic.links";
+  fs::create_directories(socketFile.parent_path());
+  ASSERT_TRUE(TestSupport::LeaveStaleSocketFile(socketFile));
+
+  std::vector<std::string> arguments = ClientArguments();
+  arguments.insert(arguments.end(), {"--open", "fennic://game/8"});
+  FennicProcess first(arguments);
+  ASSERT_TRUE(first.WaitForLog("login state entered after ")) << first.Log();
+  EXPECT_EQ(Count(first.Log(), "holding fennic://game/8 "), 1u) << first.Log();
+  struct stat status {};
+  ASSERT_EQ(::lstat(socketFile.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISSOCK(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+  arguments.back() = "fennic://club/3";
+  FennicProcess second(arguments);
+  EXPECT_EQ(second.Wait(), 0) << second.Log();
+  EXPECT_TRUE(first.WaitForLog("holding fennic://club/3 ")) << first.Log();
+
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0) << first.Log();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socketFile)));
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ TEST_F(InstallTest, PutsEveryPieceUnderItsFreedesktopPlace) {
   EXPECT_FALSE(fs::exists(root / "share/fennic/content/generators"));
   EXPECT_FALSE(fs::exists(root / "share/fennic/content/packages"));
   const std::string desktop = TestSupport::ReadFile(root / "share/applications/fennic.ostrel.desktop");
-  EXPECT_NE(desktop.find("\nExec=fennic\n"), std::string::npos) << desktop;
+  // The desktop opens fennic:// links with the client, which hands them on
+  // to a client already running.
+  EXPECT_NE(desktop.find("\nExec=fennic --open %u\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nMimeType=x-scheme-handler/fennic;\n"), std::string::npos) << desktop;
   EXPECT_NE(desktop.find("\nIcon=fennic.ostrel\n"), std::string::npos) << desktop;
 }
 
