@@ -42,6 +42,7 @@ constexpr Shape kShapes[] = {
     {"undo", TableCommand::Kind::Undo, 0, 0},       {"hint", TableCommand::Kind::Hint, 0, 0},
     {"complete", TableCommand::Kind::Complete, 0, 0}, {"wait", TableCommand::Kind::Wait, 1, 1},
     {"endnow", TableCommand::Kind::EndNow, 0, 0},   {"frames", TableCommand::Kind::Frames, 1, 1},
+    {"resize", TableCommand::Kind::Resize, 2, 2},
 };
 
 // Fills the command's arguments; the failure names what is wrong.
@@ -69,6 +70,10 @@ std::string ReadArguments(const std::vector<std::string_view>& words, TableComma
       return {};
     case TableCommand::Kind::Frames:
       if (!number(1, command.frames)) return "frames takes a whole number of frames";
+      return {};
+    case TableCommand::Kind::Resize:
+      if (!number(1, command.width) || !number(2, command.height) || command.width == 0 || command.height == 0)
+        return "resize takes a width and a height in pixels";
       return {};
     default: return {};
   }

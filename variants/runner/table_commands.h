@@ -7,6 +7,7 @@
 //   undo | hint | complete | endnow
 //   wait SECONDS         advance the match clock
 //   frames N             advance N frames of 1/60 s (quicker than a glide, as a person can be)
+//   resize W H           the window becomes W x H pixels; the next frame sees it
 // A file with anything else in it is malformed as a whole.
 
 #include <optional>
@@ -19,7 +20,7 @@
 namespace Tessary::Runner {
 
 struct TableCommand {
-  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow, Frames };
+  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow, Frames, Resize };
 
   Kind kind = Kind::Stock;
   // 1-based line in the file, for the report.
@@ -34,6 +35,8 @@ struct TableCommand {
   int slot = 0;   // slot
   double seconds = 0.0;  // wait
   int frames = 0;        // frames
+  int width = 0;         // resize
+  int height = 0;        // resize
 };
 
 // The commands of a moves file; a malformed line fails the whole file with

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"
+#include "variants/runner/portrait_screen_fit.h"
 
 namespace Tessary::Runner {
 
@@ -90,10 +91,8 @@ Platform::Status TableSession::Open() {
 
   _engine->tweens().SetCompleteInstantly(_options.instant);
   Platform::SceneObject& canvas = Platform::SceneObject::Create("Canvas");
-  canvas.transform().SetAnchorMin({0.0f, 0.0f});
-  canvas.transform().SetAnchorMax({1.0f, 1.0f});
-  canvas.transform().SetSizeDelta({0.0f, 0.0f});
   canvas.AddComponent<Platform::CanvasScaler>();
+  PortraitScreenFit::Attach(canvas);
   if (_options.presentation != nullptr) _presentation.emplace(canvas, *_options.presentation);
   Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
   if (!built) return built.status();
@@ -221,14 +220,15 @@ void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
 }
 
 std::string TableSession::RunCommand(const TableCommand& command) {
-  if (MatchEnded() && command.kind != TableCommand::Kind::Wait && command.kind != TableCommand::Kind::Frames) return "the match has ended";
+  const bool passive = command.kind == TableCommand::Kind::Wait || command.kind == TableCommand::Kind::Frames ||
+                       command.kind == TableCommand::Kind::Resize;
+  if (MatchEnded() && !passive) return "the match has ended";
   Controller::CardLogic& logic = *_table.logic;
   // A command that changes the table acts, as a person's input does, on the
   // table a running glide leaves behind, so the piles and cards it names
   // are read after the glide has landed. A hint asks during a glide (and
   // is refused), and waiting lets glides run on.
-  const bool changesTable = command.kind != TableCommand::Kind::Hint && command.kind != TableCommand::Kind::Wait &&
-                            command.kind != TableCommand::Kind::Frames;
+  const bool changesTable = command.kind != TableCommand::Kind::Hint && !passive;
   if (changesTable) logic.CompleteGlides();
   const int steps = _table.manager->StepCount();
   auto stepped = [&](std::string refusal) { return Stepped(steps, std::move(refusal)); };
@@ -271,6 +271,10 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
     case TableCommand::Kind::Frames: RunFrames(command.frames); return {};
+    case TableCommand::Kind::Resize:
+      _engine->scene().SetScreenSize({static_cast<float>(command.width), static_cast<float>(command.height)});
+      _engine->Step();
+      return {};
   }
   return {};
 }
