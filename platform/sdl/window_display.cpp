@@ -112,6 +112,9 @@ class WindowDisplay final : public Display {
 Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& options) {
   using R = Result<std::unique_ptr<Display>>;
   if (auto started = StartVideo(); !started) return R(started);
+  // The click that brings the window to the front is a move too: a player
+  // coming back from another window taps a card and expects it to go.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {

@@ -104,6 +104,20 @@ TEST_F(WindowDisplayTest, TheMouseTouchesLikeAFinger) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowDisplayTest, TheClickThatFocusesTheWindowCounts) {
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1");
+  engine->Step();
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  engine->Step();
+  // The window manager sends the focus with the press that gave it.
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  PushMouse(SDL_MOUSEBUTTONUP, 100, 100);
+  engine->RunFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(news->focuses, (std::vector<bool>{false, true}));
+}
+
 TEST_F(WindowDisplayTest, KeysAndTypedTextReachTheInput) {
   std::vector<InputEvent> seen;
   engine->input().AddKeyboardListener([&](const InputEvent& e) { seen.push_back(e); });
