@@ -5,6 +5,8 @@
 
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
+#include "engine/controller/match/table_keys.h"
+#include "engine/controller/match/ui_game_end_now_panel.h"
 #include "engine/controller/statistics/statistics_controller.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr std::string_view kTag = "TableRunner";
 // The longest a table is given to come to rest after a command.
 constexpr double kSettleSeconds = 60.0;
+constexpr std::string_view kEndNowPanelLayout = "tables/end_now_panel.layout.json";
 
 // Tables share their parsed layouts and the assets they name for the whole
 // process: a runner playing many deals reads each file once.
@@ -104,6 +107,9 @@ Platform::Status TableSession::Open() {
   _table.undo = _table.root->GetComponentInChildren<Controller::UndoPerformer>(true);
   if (_table.logic == nullptr || _table.manager == nullptr)
     return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
+  if (Platform::Status panel = OpenEndNowPanel(canvas); !panel) return panel;
+  _table.root->AddComponent<Controller::TableKeys>().Attach(*_table.manager, *_table.logic, _table.hints,
+                                                            _hall.EndNowPanel());
   if (_presentation) _presentation->ShowTable(_table);
   // The table asked for its own frame rate as it woke; an instant run makes
   // each frame one second of match time.
@@ -115,6 +121,17 @@ Platform::Status TableSession::Open() {
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
   Settle();
   return _options.resume ? Resume() : Platform::Status::Ok();
+}
+
+Platform::Status TableSession::OpenEndNowPanel(Platform::SceneObject& canvas) {
+  const std::string path = (Platform::Paths::ContentPath() / kEndNowPanelLayout).string();
+  Platform::Result<Platform::LayoutFilePtr> layout = TableContent::Layout(path);
+  if (!layout) return layout.status();
+  // In front of the table, hidden until the player asks to end.
+  Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
+  if (!built) return built.status();
+  _hall.SetEndNowPanel((*built)->GetComponent<Controller::UIGameEndNowPanel>());
+  return Platform::Status::Ok();
 }
 
 Platform::Status TableSession::Resume() {
@@ -179,6 +196,22 @@ void TableSession::RunFor(double seconds) {
   do {
     _engine->Step();
   } while (Platform::Time::NowMicros() < until);
+}
+
+void TableSession::PressKey(const std::string& name) {
+  using Platform::InputEvent;
+  using Platform::KeyCode;
+  std::vector<KeyCode> held;
+  if (name == "ctrl+z") held = {KeyCode::LeftControl, Platform::KeyFromChar('z')};
+  else if (name == "h") held = {Platform::KeyFromChar('h')};
+  else if (name == "space") held = {KeyCode::Space};
+  else if (name == "enter") held = {KeyCode::Return};
+  else if (name == "escape") held = {KeyCode::Escape};
+  Platform::Input& input = _engine->input();
+  for (KeyCode key : held) input.Push(InputEvent::KeyDown(key));
+  _engine->Step();
+  for (KeyCode key : held) input.Push(InputEvent::KeyUp(key));
+  _engine->Step();
 }
 
 void TableSession::EndMatch() { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::EndGameNow); }
@@ -271,6 +304,10 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
     case TableCommand::Kind::Frames: RunFrames(command.frames); return {};
+    case TableCommand::Kind::Key:
+      PressKey(command.key);
+      SettleIfAsked();
+      return {};
     case TableCommand::Kind::Resize:
       _engine->scene().SetScreenSize({static_cast<float>(command.width), static_cast<float>(command.height)});
       _engine->Step();
