@@ -70,6 +70,13 @@ class WindowDisplay final : public Display {
   void PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleWindowEvent(event, engine, _events);
+    if (_events.toggleFullscreen) {
+      _events.toggleFullscreen = false;
+      const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning("Display", "cannot change fullscreen: ", SDL_GetError());
+      _events.resized = true;
+    }
     if (_events.resized) {
       _events.resized = false;
       FollowWindowSize();

@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/internal/window_events.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -116,6 +117,30 @@ TEST_F(WindowDisplayTest, TheClickThatFocusesTheWindowCounts) {
   engine->RunFrames(2);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(news->focuses, (std::vector<bool>{false, true}));
+}
+
+TEST(WindowEvents, F11AndAltEnterAreTheWindowsFullscreenKeysAndEnterAloneIsTheGames) {
+  const struct {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool fullscreen;
+  } cases[] = {{SDLK_F11, KMOD_NONE, true}, {SDLK_RETURN, KMOD_LALT, true}, {SDLK_KP_ENTER, KMOD_RALT, true},
+               {SDLK_RETURN, KMOD_NONE, false}, {SDLK_SPACE, KMOD_LALT, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(each.key));
+    Engine engine;
+    std::vector<InputEvent> seen;
+    engine.input().AddKeyboardListener([&seen](const InputEvent& event) { seen.push_back(event); });
+    Internal::WindowEventState state;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = each.key;
+    event.key.keysym.mod = each.mod;
+    EXPECT_TRUE(Internal::HandleWindowEvent(event, engine, state));
+    engine.Step();
+    EXPECT_EQ(state.toggleFullscreen, each.fullscreen);
+    EXPECT_EQ(seen.size(), each.fullscreen ? 0u : 1u);
+  }
 }
 
 TEST_F(WindowDisplayTest, KeysAndTypedTextReachTheInput) {
