@@ -27,6 +27,8 @@ inline constexpr const char* kHelp =
     "  --bot                  play by itself: the first hint, else the stock, until won or stuck\n"
     "  --think SECONDS        match time each bot step takes, in seconds (default 3)\n"
     "  --headless             no window and no sound\n"
+    "  --size WxH             the window or headless surface in pixels (default: a window\n"
+    "                         as large as fits the screen, at most 621x1104)\n"
     "  --instant              animations finish at once; a frame is one second of match time\n"
     "  --screenshot FILE      PNG of the last frame\n"
     "  --json                 print the report as one JSON object\n"

@@ -119,6 +119,21 @@ TEST_F(WindowDisplayTest, TheClickThatFocusesTheWindowCounts) {
   EXPECT_EQ(news->focuses, (std::vector<bool>{false, true}));
 }
 
+TEST(WindowSize, TheLargest916SizeThatFitsTheUsableArea) {
+  const struct {
+    Vector2 usable;
+    Vector2 expected;
+  } cases[] = {
+      {{1920, 1000}, {558, 992}},   // a 1080-pixel screen below its task bar
+      {{1280, 760}, {423, 752}},    // an 800-pixel one
+      {{2560, 1400}, {621, 1104}},  // room enough: the largest window
+      {{400, 2000}, {396, 704}},    // a narrow one: the width decides
+      {{50, 50}, {90, 160}},        // never smaller than the smallest window
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(PortraitWindowSize({621, 1104}, each.usable), each.expected) << each.usable.x << "x" << each.usable.y;
+}
+
 TEST(WindowEvents, F11AndAltEnterAreTheWindowsFullscreenKeysAndEnterAloneIsTheGames) {
   const struct {
     SDL_Keycode key;
