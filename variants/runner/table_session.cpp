@@ -107,7 +107,9 @@ Platform::Status TableSession::Open() {
   _table.undo = _table.root->GetComponentInChildren<Controller::UndoPerformer>(true);
   if (_table.logic == nullptr || _table.manager == nullptr)
     return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
-  if (Platform::Status panel = OpenEndNowPanel(canvas); !panel) return panel;
+  // Without its panel the table still plays: End then ends at once.
+  if (Platform::Status panel = OpenEndNowPanel(canvas); !panel)
+    Platform::Log::Warning(kTag, "no end-now panel: ", panel.message());
   _table.root->AddComponent<Controller::TableKeys>().Attach(*_table.manager, *_table.logic, _table.hints,
                                                             _hall.EndNowPanel());
   if (_presentation) _presentation->ShowTable(_table);

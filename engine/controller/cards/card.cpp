@@ -9,7 +9,6 @@
 #include "engine/controller/cards/table_card_faces.h"
 #include "engine/controller/cards/table_hall.h"
 #include "engine/model/public.h"
-#include "platform/core/scene.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/layout_fields.h"
 
@@ -23,18 +22,13 @@ bool Card::AutoCompleteRunning() const {
   return logic != nullptr && logic->AutoCompleteComponent->IsAutoCompleteActive();
 }
 
-void Card::OnBeginDrag(Platform::PointerEventData& event) {
+void Card::OnBeginDrag(Platform::PointerEventData&) {
   CardLogic* logic = CardLogicComponent.Get();
   // Cards are not picked up while completion runs; any other glide lands first.
   if (logic != nullptr && !_isDragging && !AutoCompleteRunning()) logic->CompleteGlides();
   const bool hintGliding = logic != nullptr && logic->HintManagerComponent->IsHintProcess();
   if (AutoCompleteRunning() || hintGliding || !IsDraggable) return;
   _isDragging = true;
-  // The pointer travelled the drag threshold before the gesture became a
-  // drag: the card follows from where it was pressed, so it stays under
-  // the pointer however small the window draws it.
-  if (event.pressed)
-    _lastMousePosition = Platform::Vector3(sceneObject().scene().ScreenToWorld(event.pressPosition), transform().position().z);
   IndexZ = sceneObject().GetSiblingIndex();
   if (Deck* deck = GetDeck()) deck->SetCardsToTop(*this);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/card_logic.h"
 #include "engine/controller/cards/deck.h"
@@ -87,14 +89,22 @@ TEST(TableResize, ADragAfterAResizeDropsOnThePileDrawnUnderThePointer) {
     const Platform::Vector2 to = ScreenPoint(session, session.DropPoint(destination));
     ASSERT_TRUE(Inside(to, size));
     const int steps = session.table().manager->StepCount();
+    // A hand moves the mouse a few pixels at a time: the drag begins just
+    // past its threshold, the card follows from there, and the player
+    // watches the card, not the pointer, to let go over the pile.
     Platform::Input& input = session.engine().input();
     input.Push(Platform::InputEvent::PointerDown(from));
     session.engine().Step();
+    const Platform::Vector2 way = to - from;
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    const Platform::Vector2 start = way * ((session.engine().eventSystem().dragThreshold() + 1.0f) / length);
+    input.Push(Platform::InputEvent::PointerMove(from + start));
+    session.engine().Step();
     for (int i = 1; i <= 10; ++i) {
-      input.Push(Platform::InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / 10.0f)));
+      input.Push(Platform::InputEvent::PointerMove(from + start + way * (static_cast<float>(i) / 10.0f)));
       session.engine().Step();
     }
-    input.Push(Platform::InputEvent::PointerUp(to));
+    input.Push(Platform::InputEvent::PointerUp(to + start));
     session.engine().Step();
     session.Settle();
     EXPECT_EQ(card.GetDeck(), &destination);
