@@ -113,18 +113,44 @@ TEST(TableResize, ADragAfterAResizeDropsOnThePileDrawnUnderThePointer) {
   }
 }
 
-TEST(TableResize, EveryCardStaysInsideTheWindowAtEverySize) {
-  for (const Size size : kSizes) {
-    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    TableSession session(SeededTable("klondike", 3, true));
-    ASSERT_TRUE(session.Open());
-    Resize(session, size);
-    for (const auto& card : session.table().logic->CardsArray) {
-      const Platform::Vector2 at = ScreenPoint(session, card->transform().position());
-      EXPECT_TRUE(Inside(at, size)) << card->sceneObject().name() << " at " << at.x << "," << at.y;
+// An object's rectangle on screen: left, top, right, bottom in pixels.
+struct ScreenRect {
+  float left, top, right, bottom;
+};
+
+ScreenRect RectOf(TableSession& session, const Platform::SceneObject& object) {
+  Platform::Vector3 corners[4];
+  object.transform().GetWorldCorners(corners);
+  const Platform::Vector2 low = ScreenPoint(session, corners[0]);
+  const Platform::Vector2 high = ScreenPoint(session, corners[2]);
+  return {low.x, high.y, high.x, low.y};
+}
+
+TEST(TableResize, EveryCardStaysInsideTheWindowAndClearOfTheBarsAtEverySize) {
+  for (const char* variant : {"klondike", "tripeaks"})
+    for (const Size size : kSizes) {
+      SCOPED_TRACE(std::string(variant) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      TableSession session(SeededTable(variant, 3, true));
+      ASSERT_TRUE(session.Open());
+      Resize(session, size);
+      const Platform::SceneObject* top = session.table().root->Find("TopBar");
+      const Platform::SceneObject* bottom = session.table().root->Find("BottomBar");
+      ASSERT_NE(top, nullptr);
+      ASSERT_NE(bottom, nullptr);
+      const float headerEnds = RectOf(session, *top).bottom;
+      const float buttonsBegin = RectOf(session, *bottom).top;
+      for (const auto& card : session.table().logic->CardsArray) {
+        // The card's face: its inner rectangle carries the table's card size.
+        const Platform::SceneObject* face = card->CardChildRect.Get();
+        const ScreenRect rect = RectOf(session, face != nullptr ? *face : card->sceneObject());
+        EXPECT_GT(rect.right - rect.left, 10.0f) << "a card drawn " << rect.right - rect.left << " pixels wide";
+        const std::string name = card->sceneObject().name();
+        EXPECT_TRUE(Inside({rect.left, rect.top}, size) && Inside({rect.right, rect.bottom}, size)) << name;
+        EXPECT_GE(rect.top + 0.5f, headerEnds) << name << " under the header";
+        EXPECT_LE(rect.bottom - 0.5f, buttonsBegin) << name << " under the buttons";
+      }
+      EXPECT_EQ(TableFaults(session, true), "");
     }
-    EXPECT_EQ(TableFaults(session, true), "");
-  }
 }
 
 TEST(TableResize, AResizeDuringABotGameLeavesTheMatchRunning) {
