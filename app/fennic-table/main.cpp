@@ -168,6 +168,12 @@ int main(int argc, char** argv) {
     Platform::DisplayOptions displayOptions;
     displayOptions.kind = window ? Platform::DisplayKind::Window : Platform::DisplayKind::Headless;
     displayOptions.title = "Fennic table";
+    if (options.width && options.height) {
+      displayOptions.width = *options.width;
+      displayOptions.height = *options.height;
+    } else {
+      displayOptions.fitDisplay = window;
+    }
     Platform::Result<std::unique_ptr<Platform::Display>> made = Platform::Display::Create(displayOptions);
     if (!made) {
       std::fprintf(stderr, "fennic-table: %s\n", made.error().c_str());

@@ -21,9 +21,14 @@ inline constexpr const char* kHelp =
     "                           slot ID              the layout card in slot ID\n"
     "                           stock | undo | hint | complete | endnow\n"
     "                           wait SECONDS         advance the match clock\n"
+    "                           frames N             advance N frames of 1/60 s\n"
+    "                           resize W H           the window becomes W x H pixels\n"
+    "                           key K                ctrl+z, h, space, enter or escape\n"
     "  --bot                  play by itself: the first hint, else the stock, until won or stuck\n"
     "  --think SECONDS        match time each bot step takes, in seconds (default 3)\n"
     "  --headless             no window and no sound\n"
+    "  --size WxH             the window or headless surface in pixels (default: a window\n"
+    "                         as large as fits the screen, at most 621x1104)\n"
     "  --instant              animations finish at once; a frame is one second of match time\n"
     "  --screenshot FILE      PNG of the last frame\n"
     "  --json                 print the report as one JSON object\n"
@@ -32,7 +37,9 @@ inline constexpr const char* kHelp =
     "  --data-dir DIR         keep statistics and the saved game in DIR; without it nothing\n"
     "                         is written\n"
     "Playing in the window: click a card to send it where it goes, double-click to send it\n"
-    "to a foundation, drag cards between piles; three undos; End ends the match.\n";
+    "to a foundation, drag cards between piles; three undos; End asks, then ends the match.\n"
+    "Keys: Ctrl+Z undo, H hint, Space or Enter the stock, Escape end now (again: play on),\n"
+    "F11 or Alt+Enter fullscreen.\n";
 
 inline constexpr Platform::ProgramInfo kProgram{"fennic-table", kUsage, kHelp};
 

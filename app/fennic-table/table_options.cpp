@@ -63,6 +63,15 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       if (!value(options.difficulty)) return fail("--difficulty needs normal or easy");
     } else if (arg == "--moves") {
       if (!value(options.movesFile)) return fail("--moves needs a file");
+    } else if (arg == "--size") {
+      int width = 0, height = 0;
+      const std::size_t x = value(text) ? text.find('x') : std::string::npos;
+      if (x == std::string::npos || !ParseNumber(std::string_view(text).substr(0, x), width) ||
+          !ParseNumber(std::string_view(text).substr(x + 1), height) || width <= 0 || height <= 0 || width > 16384 ||
+          height > 16384)
+        return fail("--size takes WxH, e.g. 621x1104");
+      options.width = width;
+      options.height = height;
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot)) return fail("--screenshot needs a file");
     } else if (arg == "--seed") {

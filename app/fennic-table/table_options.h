@@ -41,6 +41,10 @@ struct Options {
   // Where stored preferences (saved games and statistics) live; a headless
   // run saves its game and records statistics only when given one.
   std::string dataDir;
+  // The window or headless surface in pixels; none: a window fitted to the
+  // display, a headless surface of 621 x 1104.
+  std::optional<int> width;
+  std::optional<int> height;
 };
 
 // The options, or what is wrong with the command line.
@@ -51,6 +55,6 @@ inline constexpr const char* kUsage =
     "                    [--cells 1|2|4] [--difficulty normal|easy] [--suits 1|2|4]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"
-    "                    [--no-settle] [--resume] [--data-dir DIR]\n";
+    "                    [--no-settle] [--resume] [--data-dir DIR] [--size WxH]\n";
 
 }  // namespace FennicTable

@@ -21,7 +21,14 @@ struct DisplayOptions {
   int width = 621;  // the default window is half the design size, portrait
   int height = 1104;
   std::string title = "Fennic";
+  // A window: the largest 9:16 size no bigger than width x height that fits
+  // the display's usable area (below the task bar and the menus), centred.
+  bool fitDisplay = false;
 };
+
+// The largest 9:16 portrait size within both `largest` and `usable` (the
+// display's usable area), in whole pixels; at least 90 x 160.
+Vector2 PortraitWindowSize(Vector2 largest, Vector2 usable);
 
 class Display : public Renderer {
  public:

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/log.h"
@@ -70,6 +71,13 @@ class WindowDisplay final : public Display {
   void PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleWindowEvent(event, engine, _events);
+    if (_events.toggleFullscreen) {
+      _events.toggleFullscreen = false;
+      const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning("Display", "cannot change fullscreen: ", SDL_GetError());
+      _events.resized = true;
+    }
     if (_events.resized) {
       _events.resized = false;
       FollowWindowSize();
@@ -112,8 +120,21 @@ class WindowDisplay final : public Display {
 Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& options) {
   using R = Result<std::unique_ptr<Display>>;
   if (auto started = StartVideo(); !started) return R(started);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The click that brings the window to the front is a move too: a player
+  // coming back from another window taps a card and expects it to go.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  int width = options.width, height = options.height;
+  SDL_Rect usable{};
+  if (options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // The title bar takes a little of the usable height too.
+    constexpr int kTitleBar = 40;
+    const Vector2 fitted = PortraitWindowSize({static_cast<float>(width), static_cast<float>(height)},
+                                              {static_cast<float>(usable.w), static_cast<float>(usable.h - kTitleBar)});
+    width = static_cast<int>(fitted.x);
+    height = static_cast<int>(fitted.y);
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -129,9 +150,21 @@ Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& optio
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  Log::Info("Display", "window ", options.width, " x ", options.height, " on the ", SDL_GetCurrentVideoDriver(),
+  Log::Info("Display", "window ", width, " x ", height, " on the ", SDL_GetCurrentVideoDriver(),
             " video driver, drawn by the ", info.name != nullptr ? info.name : "unknown", " renderer");
   return std::unique_ptr<Display>(std::make_unique<WindowDisplay>(window, renderer));
 }
 
 }  // namespace Platform::Internal
+
+namespace Platform {
+
+Vector2 PortraitWindowSize(Vector2 largest, Vector2 usable) {
+  const float width = std::min(largest.x, usable.x);
+  const float height = std::min(largest.y, usable.y);
+  // Whole steps of 9 x 16 keep the shape exact.
+  const int steps = std::max(10, static_cast<int>(std::min(width / 9.0f, height / 16.0f)));
+  return {static_cast<float>(steps * 9), static_cast<float>(steps * 16)};
+}
+
+}  // namespace Platform

@@ -67,6 +67,12 @@ bool HandleWindowEvent(const SDL_Event& event, Engine& engine, WindowEventState&
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      const SDL_Keycode sym = event.key.keysym.sym;
+      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) state.toggleFullscreen = true;
+        return true;
+      }
       const KeyCode key = TranslateKey(event.key.keysym.sym);
       if (key == KeyCode::None) return false;
       input.Push(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));

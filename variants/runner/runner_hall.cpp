@@ -17,8 +17,11 @@ RunnerHall::~RunnerHall() {
 }
 
 void RunnerHall::ShowUI(int uiType) {
-  // Nobody sits at the runner's table to confirm: ending is ending.
-  if (uiType == Controller::UIGameEndNow) UniEvent::Run<>(GameEventType::EndGameNow);
+  if (uiType != Controller::UIGameEndNow) return;
+  if (Controller::UIGameEndNowPanel* panel = _endNowPanel.Get())
+    panel->Show();
+  else
+    UniEvent::Run<>(GameEventType::EndGameNow);
 }
 
 }  // namespace Tessary::Runner

@@ -30,6 +30,8 @@ bool ReadSeconds(std::string_view word, double& out) {
   return error == std::errc() && end == word.data() + word.size() && std::isfinite(out) && out >= 0.0;
 }
 
+constexpr std::string_view kKeyNames[] = {"ctrl+z", "h", "space", "enter", "escape"};
+
 struct Shape {
   std::string_view name;
   TableCommand::Kind kind;
@@ -42,6 +44,8 @@ constexpr Shape kShapes[] = {
     {"undo", TableCommand::Kind::Undo, 0, 0},       {"hint", TableCommand::Kind::Hint, 0, 0},
     {"complete", TableCommand::Kind::Complete, 0, 0}, {"wait", TableCommand::Kind::Wait, 1, 1},
     {"endnow", TableCommand::Kind::EndNow, 0, 0},   {"frames", TableCommand::Kind::Frames, 1, 1},
+    {"resize", TableCommand::Kind::Resize, 2, 2},
+    {"key", TableCommand::Kind::Key, 1, 1},
 };
 
 // Fills the command's arguments; the failure names what is wrong.
@@ -70,6 +74,17 @@ std::string ReadArguments(const std::vector<std::string_view>& words, TableComma
     case TableCommand::Kind::Frames:
       if (!number(1, command.frames)) return "frames takes a whole number of frames";
       return {};
+    case TableCommand::Kind::Resize:
+      if (!number(1, command.width) || !number(2, command.height) || command.width == 0 || command.height == 0)
+        return "resize takes a width and a height in pixels";
+      return {};
+    case TableCommand::Kind::Key:
+      for (std::string_view known : kKeyNames)
+        if (words[1] == known) {
+          command.key = std::string(known);
+          return {};
+        }
+      return "key takes one of ctrl+z, h, space, enter, escape";
     default: return {};
   }
 }

@@ -7,6 +7,8 @@
 //   undo | hint | complete | endnow
 //   wait SECONDS         advance the match clock
 //   frames N             advance N frames of 1/60 s (quicker than a glide, as a person can be)
+//   resize W H           the window becomes W x H pixels; the next frame sees it
+//   key K                a key press: ctrl+z, h, space, enter or escape
 // A file with anything else in it is malformed as a whole.
 
 #include <optional>
@@ -19,7 +21,7 @@
 namespace Tessary::Runner {
 
 struct TableCommand {
-  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow, Frames };
+  enum class Kind { Move, Tap, Slot, Stock, Undo, Hint, Complete, Wait, EndNow, Frames, Resize, Key };
 
   Kind kind = Kind::Stock;
   // 1-based line in the file, for the report.
@@ -34,6 +36,9 @@ struct TableCommand {
   int slot = 0;   // slot
   double seconds = 0.0;  // wait
   int frames = 0;        // frames
+  int width = 0;         // resize
+  int height = 0;        // resize
+  std::string key;       // key, as written (lower case)
 };
 
 // The commands of a moves file; a malformed line fails the whole file with

@@ -5,6 +5,8 @@
 
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
+#include "engine/controller/match/table_keys.h"
+#include "engine/controller/match/ui_game_end_now_panel.h"
 #include "engine/controller/statistics/statistics_controller.h"
 #include "framework/uni_event.h"
 #include "platform/core/event_system.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"
+#include "variants/runner/portrait_screen_fit.h"
 
 namespace Tessary::Runner {
 
@@ -27,6 +30,7 @@ namespace {
 constexpr std::string_view kTag = "TableRunner";
 // The longest a table is given to come to rest after a command.
 constexpr double kSettleSeconds = 60.0;
+constexpr std::string_view kEndNowPanelLayout = "tables/end_now_panel.layout.json";
 
 // Tables share their parsed layouts and the assets they name for the whole
 // process: a runner playing many deals reads each file once.
@@ -90,10 +94,8 @@ Platform::Status TableSession::Open() {
 
   _engine->tweens().SetCompleteInstantly(_options.instant);
   Platform::SceneObject& canvas = Platform::SceneObject::Create("Canvas");
-  canvas.transform().SetAnchorMin({0.0f, 0.0f});
-  canvas.transform().SetAnchorMax({1.0f, 1.0f});
-  canvas.transform().SetSizeDelta({0.0f, 0.0f});
   canvas.AddComponent<Platform::CanvasScaler>();
+  PortraitScreenFit::Attach(canvas);
   if (_options.presentation != nullptr) _presentation.emplace(canvas, *_options.presentation);
   Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
   if (!built) return built.status();
@@ -105,6 +107,11 @@ Platform::Status TableSession::Open() {
   _table.undo = _table.root->GetComponentInChildren<Controller::UndoPerformer>(true);
   if (_table.logic == nullptr || _table.manager == nullptr)
     return Platform::Status::Fail(path + ": the layout has no rules object or no table controller");
+  // Without its panel the table still plays: End then ends at once.
+  if (Platform::Status panel = OpenEndNowPanel(canvas); !panel)
+    Platform::Log::Warning(kTag, "no end-now panel: ", panel.message());
+  _table.root->AddComponent<Controller::TableKeys>().Attach(*_table.manager, *_table.logic, _table.hints,
+                                                            _hall.EndNowPanel());
   if (_presentation) _presentation->ShowTable(_table);
   // The table asked for its own frame rate as it woke; an instant run makes
   // each frame one second of match time.
@@ -116,6 +123,17 @@ Platform::Status TableSession::Open() {
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
   Settle();
   return _options.resume ? Resume() : Platform::Status::Ok();
+}
+
+Platform::Status TableSession::OpenEndNowPanel(Platform::SceneObject& canvas) {
+  const std::string path = (Platform::Paths::ContentPath() / kEndNowPanelLayout).string();
+  Platform::Result<Platform::LayoutFilePtr> layout = TableContent::Layout(path);
+  if (!layout) return layout.status();
+  // In front of the table, hidden until the player asks to end.
+  Platform::Result<Platform::SceneObject*> built = (*layout)->Instantiate(&canvas);
+  if (!built) return built.status();
+  _hall.SetEndNowPanel((*built)->GetComponent<Controller::UIGameEndNowPanel>());
+  return Platform::Status::Ok();
 }
 
 Platform::Status TableSession::Resume() {
@@ -182,6 +200,22 @@ void TableSession::RunFor(double seconds) {
   } while (Platform::Time::NowMicros() < until);
 }
 
+void TableSession::PressKey(const std::string& name) {
+  using Platform::InputEvent;
+  using Platform::KeyCode;
+  std::vector<KeyCode> held;
+  if (name == "ctrl+z") held = {KeyCode::LeftControl, Platform::KeyFromChar('z')};
+  else if (name == "h") held = {Platform::KeyFromChar('h')};
+  else if (name == "space") held = {KeyCode::Space};
+  else if (name == "enter") held = {KeyCode::Return};
+  else if (name == "escape") held = {KeyCode::Escape};
+  Platform::Input& input = _engine->input();
+  for (KeyCode key : held) input.Push(InputEvent::KeyDown(key));
+  _engine->Step();
+  for (KeyCode key : held) input.Push(InputEvent::KeyUp(key));
+  _engine->Step();
+}
+
 void TableSession::EndMatch() { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::EndGameNow); }
 
 Deck* TableSession::Pile(int deckNum) const {
@@ -221,14 +255,15 @@ void TableSession::RunMoves(const std::vector<TableCommand>& commands) {
 }
 
 std::string TableSession::RunCommand(const TableCommand& command) {
-  if (MatchEnded() && command.kind != TableCommand::Kind::Wait && command.kind != TableCommand::Kind::Frames) return "the match has ended";
+  const bool passive = command.kind == TableCommand::Kind::Wait || command.kind == TableCommand::Kind::Frames ||
+                       command.kind == TableCommand::Kind::Resize;
+  if (MatchEnded() && !passive) return "the match has ended";
   Controller::CardLogic& logic = *_table.logic;
   // A command that changes the table acts, as a person's input does, on the
   // table a running glide leaves behind, so the piles and cards it names
   // are read after the glide has landed. A hint asks during a glide (and
   // is refused), and waiting lets glides run on.
-  const bool changesTable = command.kind != TableCommand::Kind::Hint && command.kind != TableCommand::Kind::Wait &&
-                            command.kind != TableCommand::Kind::Frames;
+  const bool changesTable = command.kind != TableCommand::Kind::Hint && !passive;
   if (changesTable) logic.CompleteGlides();
   const int steps = _table.manager->StepCount();
   auto stepped = [&](std::string refusal) { return Stepped(steps, std::move(refusal)); };
@@ -271,6 +306,14 @@ std::string TableSession::RunCommand(const TableCommand& command) {
     case TableCommand::Kind::Wait: RunFor(command.seconds); return {};
     case TableCommand::Kind::EndNow: EndMatch(); return {};
     case TableCommand::Kind::Frames: RunFrames(command.frames); return {};
+    case TableCommand::Kind::Key:
+      PressKey(command.key);
+      SettleIfAsked();
+      return {};
+    case TableCommand::Kind::Resize:
+      _engine->scene().SetScreenSize({static_cast<float>(command.width), static_cast<float>(command.height)});
+      _engine->Step();
+      return {};
   }
   return {};
 }

@@ -108,6 +108,8 @@ class TableSession {
   // out of time or 1,000 steps; each step takes `thinkSeconds` of match
   // time. A match it does not win it ends as endnow does.
   void RunBot(double thinkSeconds);
+  // A key pressed and let go, as the moves file's key command names it.
+  void PressKey(const std::string& name);
   // What endnow does: the hall's end-now event.
   void EndMatch();
   const std::vector<CommandError>& errors() const { return _errors; }
@@ -129,6 +131,8 @@ class TableSession {
   Controller::Deck* Pile(int deckNum) const;
   bool Idle() const;
   Platform::Status Resume();
+  // The end-now confirmation under `canvas`, handed to the hall.
+  Platform::Status OpenEndNowPanel(Platform::SceneObject& canvas);
   void SettleIfAsked();
   // Empty when the table took a step since `steps` or a glide now runs, else `refusal`.
   std::string Stepped(int steps, std::string refusal) const;

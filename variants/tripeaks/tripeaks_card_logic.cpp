@@ -29,6 +29,10 @@ void Show(const Ref<Platform::SceneObject>& object) {
   if (Platform::SceneObject* shown = object.Get()) shown->SetActive(true);
 }
 
+void Hide(const Ref<Platform::SceneObject>& object) {
+  if (Platform::SceneObject* shown = object.Get()) shown->SetActive(false);
+}
+
 }  // namespace
 
 void TripeaksCardLogic::ReadLayoutFields(const Platform::LayoutFields& fields) {
@@ -180,8 +184,15 @@ void TripeaksCardLogic::CheckWinGame() {
   }
   const Deck* stock = PackDeck.Get();
   if ((stock != nullptr && stock->HasCards()) || HasPlayableCard()) return;
+  EndWithTheEndWindow();
+}
+
+void TripeaksCardLogic::EndWithTheEndWindow() {
+  // The block keeps the cards still while the match ends; the end window
+  // then lies under it and must take the player's Continue.
   Show(BlockInputs);
   GameManagerComponent->HasWinGame();
+  Hide(BlockInputs);
 }
 
 bool TripeaksCardLogic::HasPlayableCard() const {
@@ -203,8 +214,7 @@ void TripeaksCardLogic::PlayPerfectSpineThenEndGame() {
   Platform::NewSequence()
       .AppendInterval(kPerfectSpineSeconds)
       .AppendCallback([this, deal] {
-        ITableMatch* manager = GameManagerComponent.Get();
-        if (manager != nullptr && DealCount() == deal) manager->HasWinGame();
+        if (GameManagerComponent.Get() != nullptr && DealCount() == deal) EndWithTheEndWindow();
       })
       .SetIgnoreTimeScale()
       .SetTarget(*this);

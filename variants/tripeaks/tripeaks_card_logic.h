@@ -81,6 +81,8 @@ class TripeaksCardLogic final : public CardLogic {
   void CompleteAnimations() override;
   // Shows the perfect-clear effect and ends the match after its delay.
   void PlayPerfectSpineThenEndGame();
+  // Ends the match and shows the end window, clear of the input block.
+  void EndWithTheEndWindow();
   bool CheckOverlaping(const TripeaksCard& card) const;
   // What a new table starts with, for a new match on this one: the default
   // layout dealt first again, no peak top played yet, effects and the input

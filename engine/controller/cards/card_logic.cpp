@@ -27,11 +27,19 @@ void CardLogic::Start() { AudioCtrl = TableAudio::Link(); }
 
 void CardLogic::Update() {
   // The canvas follows a resized window, and with it every pile: a glide
-  // aimed at the old places lands before it goes astray.
-  const Platform::Vector2 screen = sceneObject().scene().screenSize();
-  if (screen.SameBits(_screenSize)) return;
-  if (_screenSize.x > 0.0f) CompleteGlides();
+  // aimed at the old places lands before it goes astray. The gaps between
+  // a pile's cards are kept in screen pixels, so the piles are laid out
+  // again at the new scale and the cards stay where the piles draw them.
+  const Platform::Scene& scene = sceneObject().scene();
+  const Platform::Vector2 screen = scene.screenSize();
+  const float scale = scene.rootScale();
+  if (screen.SameBits(_screenSize) && scale == _rootScale) return;
+  const bool resized = _screenSize.x > 0.0f;
   _screenSize = screen;
+  _rootScale = scale;
+  if (!resized) return;
+  CompleteGlides();
+  if (OrientationComponent.IsSet()) OrientationComponent->SetOrientation();
 }
 
 void CardLogic::OnDisable() { Hints().ResetHint(); }

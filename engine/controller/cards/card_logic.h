@@ -163,6 +163,7 @@ class CardLogic : public Platform::Behaviour {
   Platform::Status RefuseDeal(std::string reason);
 
   Platform::Vector2 _screenSize;
+  float _rootScale = 0.0f;
   float _deckWidth = 0.0f;
   float _deckHeight = 0.0f;
   int _dealCount = 0;

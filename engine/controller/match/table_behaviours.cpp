@@ -6,6 +6,7 @@
 #include "engine/controller/orientation/orientation_manager.h"
 #include "engine/controller/orientation/orientation_objects.h"
 #include "engine/controller/match/table_button.h"
+#include "engine/controller/match/ui_game_end_now_panel.h"
 #include "platform/ui/behaviour_registry.h"
 
 namespace Tessary::Controller {
@@ -15,6 +16,7 @@ void RegisterTableBehaviours() {
   TableButton::RegisterHintActions();
   Platform::RegisterBehaviourType<AutoCompleteManager>("AutoCompleteManager");
   Platform::RegisterBehaviourType<TableButton>("TableButton");
+  Platform::RegisterBehaviourType<UIGameEndNowPanel>("UIGameEndNowPanel");
   Platform::RegisterBehaviourType<HandOrientationElement>("HandOrientationElement");
   Platform::RegisterBehaviourType<OrientationManager>("OrientationManager");
   Platform::RegisterBehaviourType<DeckSizeManager>("DeckSizeManager");

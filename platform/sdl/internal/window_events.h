@@ -16,6 +16,9 @@ struct WindowEventState {
   Uint32 windowId = 0;
   bool paused = false;
   bool resized = false;      // the drawing surface must follow the window
+  // F11 or Alt+Enter: the window goes to or leaves fullscreen; the key is
+  // the window's, not the game's.
+  bool toggleFullscreen = false;
   Vector2 pixelsPerPoint{1, 1};  // drawable pixels per window coordinate
 };
 

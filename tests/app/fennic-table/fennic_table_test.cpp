@@ -130,6 +130,35 @@ TEST(FennicTable, AHeadlessRunDrawsItsLastFrameIntoTheScreenshot) {
   EXPECT_EQ(header[3], 'G');
 }
 
+TEST(FennicTable, SizeSetsTheSurfaceAndTheTableFitsItWhateverItsShape) {
+  const struct {
+    const char* size;
+    unsigned width, height;
+  } cases[] = {{"800x600", 800, 600}, {"600x1000", 600, 1000}, {"1280x720", 1280, 720}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.size);
+    TestSupport::TempFolder folder;
+    const std::string picture = (folder / "table.png").string();
+    ASSERT_EQ(Table(std::string("--variant tripeaks --seed 3 --instant --size ") + each.size + " --screenshot " + picture)
+                  .status,
+              0);
+    std::FILE* file = std::fopen(picture.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char header[24] = {};
+    EXPECT_EQ(std::fread(header, 1, sizeof(header), file), sizeof(header));
+    std::fclose(file);
+    // The PNG header's first chunk holds the width and the height, big-endian.
+    auto word = [&header](int at) {
+      return (unsigned{header[at]} << 24) | (unsigned{header[at + 1]} << 16) | (unsigned{header[at + 2]} << 8) |
+             unsigned{header[at + 3]};
+    };
+    EXPECT_EQ(word(16), each.width);
+    EXPECT_EQ(word(20), each.height);
+  }
+  for (const char* bad : {"800", "0x600", "800x", "axb", "99999x600"})
+    EXPECT_EQ(Table(std::string("--variant klondike --seed 1 --size ") + bad).status, 2) << bad;
+}
+
 TEST(FennicTable, ASeedDealsThePinnedGeneratorsCards) {
   struct Pinned {
     int seed;

@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/internal/window_events.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -102,6 +103,59 @@ TEST_F(WindowDisplayTest, TheMouseTouchesLikeAFinger) {
   PushMouse(SDL_MOUSEBUTTONUP, 500, 100);
   engine->RunFrames(2);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowDisplayTest, TheClickThatFocusesTheWindowCounts) {
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1");
+  engine->Step();
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  engine->Step();
+  // The window manager sends the focus with the press that gave it.
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  PushMouse(SDL_MOUSEBUTTONUP, 100, 100);
+  engine->RunFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(news->focuses, (std::vector<bool>{false, true}));
+}
+
+TEST(WindowSize, TheLargest916SizeThatFitsTheUsableArea) {
+  const struct {
+    Vector2 usable;
+    Vector2 expected;
+  } cases[] = {
+      {{1920, 1000}, {558, 992}},   // a 1080-pixel screen below its task bar
+      {{1280, 760}, {423, 752}},    // an 800-pixel one
+      {{2560, 1400}, {621, 1104}},  // room enough: the largest window
+      {{400, 2000}, {396, 704}},    // a narrow one: the width decides
+      {{50, 50}, {90, 160}},        // never smaller than the smallest window
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(PortraitWindowSize({621, 1104}, each.usable), each.expected) << each.usable.x << "x" << each.usable.y;
+}
+
+TEST(WindowEvents, F11AndAltEnterAreTheWindowsFullscreenKeysAndEnterAloneIsTheGames) {
+  const struct {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool fullscreen;
+  } cases[] = {{SDLK_F11, KMOD_NONE, true}, {SDLK_RETURN, KMOD_LALT, true}, {SDLK_KP_ENTER, KMOD_RALT, true},
+               {SDLK_RETURN, KMOD_NONE, false}, {SDLK_SPACE, KMOD_LALT, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(each.key));
+    Engine engine;
+    std::vector<InputEvent> seen;
+    engine.input().AddKeyboardListener([&seen](const InputEvent& event) { seen.push_back(event); });
+    Internal::WindowEventState state;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = each.key;
+    event.key.keysym.mod = each.mod;
+    EXPECT_TRUE(Internal::HandleWindowEvent(event, engine, state));
+    engine.Step();
+    EXPECT_EQ(state.toggleFullscreen, each.fullscreen);
+    EXPECT_EQ(seen.size(), each.fullscreen ? 0u : 1u);
+  }
 }
 
 TEST_F(WindowDisplayTest, KeysAndTypedTextReachTheInput) {

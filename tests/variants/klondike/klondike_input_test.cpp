@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/controller/match/ui_game_end_now_panel.h"
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "tests/variants/klondike/klondike_table.h"
@@ -65,10 +67,18 @@ TEST_F(KlondikeInput, AFingerDragsACardOntoAColumnAndTapsDrawAndPlaceCards) {
   table.session().Settle();
 }
 
-TEST_F(KlondikeInput, TheEndButtonEndsTheMatchAndTheEndWindowLeavesTheTable) {
+TEST_F(KlondikeInput, TheEndButtonAsksThenEndsTheMatchAndTheEndWindowLeavesTheTable) {
   TableEvents events;
   table.session().Settle();
   Press("BottomBar/EndNow");
+  // It asks first, the table paused meanwhile.
+  Tessary::Controller::UIGameEndNowPanel* panel = table.session().hall().EndNowPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsShown());
+  EXPECT_TRUE(table.manager().IsGamePaused());
+  EXPECT_FALSE(table.session().MatchEnded());
+  Tap(ScreenOf(*panel->sceneObject().Find("Box/End")));
+  EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(table.session().MatchEnded());
   Platform::SceneObject& window = *table.manager().sceneObject().Find("WinLayer");
   EXPECT_TRUE(window.activeInHierarchy());

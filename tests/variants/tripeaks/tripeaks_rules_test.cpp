@@ -220,7 +220,7 @@ TEST(TripeaksEnding, StuckAfterAPlayTheTotalIncludesThatCardAndItsBonus) {
   table.DropSlot(28);
   EXPECT_EQ(table.Score(), 260);
   EXPECT_EQ(table.events.Raised, (std::vector<std::string>{"submit " + std::to_string(260 + 300 * 2)}));
-  EXPECT_TRUE(t.blockInputs->activeSelf());
+  EXPECT_FALSE(t.blockInputs->activeSelf()) << "the end window takes the clicks";
   EXPECT_TRUE(t.logic->IsGameStarted) << "only the perfect clear clears it";
   EXPECT_FALSE(t.effects[3]->activeSelf());
 }

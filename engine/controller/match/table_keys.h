@@ -1,0 +1,34 @@
+#pragma once
+// The keys a desktop player plays a table with: Ctrl+Z undoes, H hints,
+// Space or Enter taps the stock, Escape opens the end-now panel (and, while
+// it shows, closes it to play on). Nothing but Escape acts while the table
+// is paused or its match has ended. Fullscreen (F11, Alt+Enter) belongs to
+// the window, not the table.
+
+#include "platform/core/component.h"
+
+namespace Tessary::Controller {
+
+class CardLogic;
+class GameManager;
+class HintManager;
+class UIGameEndNowPanel;
+
+class TableKeys final : public Platform::Behaviour {
+ public:
+  // The table the keys play; the hint manager and the panel may be null.
+  void Attach(GameManager& manager, CardLogic& logic, HintManager* hints, UIGameEndNowPanel* panel);
+
+  void Update() override;
+  std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<TableKeys>(*this); }
+
+ private:
+  void Escape();
+  void TapStock();
+  Platform::Ref<GameManager> _manager;
+  Platform::Ref<CardLogic> _logic;
+  Platform::Ref<HintManager> _hints;
+  Platform::Ref<UIGameEndNowPanel> _panel;
+};
+
+}  // namespace Tessary::Controller
