@@ -1,6 +1,7 @@
 #include "hall/login/login_services.h"
 
 #include "hall/login/stored_fennic_prefs_data.h"
+#include "hall/zone/game_zone.h"
 
 namespace Hall {
 
@@ -14,6 +15,7 @@ Protocol::FennicHallLink& LinkWithoutHall() {
 LoginServices::LoginServices()
     : _manager(&Protocol::FennicMessageMgr::Use(_link, OpenFennicPrefsData())),
       _userDataRequests(std::make_unique<InstalledUserDataRequests>(*_manager)) {
+  GameZone::InstallQueries();
   _manager->Init();
 }
 
