@@ -4,7 +4,10 @@
 #include "framework/ui/ui_type.h"
 #include "hall/boot/ui_hall_stand_in_panel.h"
 #include "hall/text/number_expand.h"
+#include "hall/userdata/game_data.h"
 #include "hall/userdata/user_info.h"
+#include "hall/zone/game_data_list_system.h"
+#include "hall/zone/game_zone.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -18,6 +21,10 @@ void FsmSceneHall::OnEnter() {
   Platform::Log::Info("Fsm Scene Hall", "hall for ", PlayerLine());
   using ClientFramework::UIManager;
   using ClientFramework::UIType;
+  GameZone::GameState = GameScene::Hall;
+  if (GameData::BaseData && GameData::BaseData->advancedGameData) {
+    GameDataListSystem::Instance().Init(GameData::BaseData->advancedGameData->msg_game_datas);
+  }
   if (!UIManager::HasInstance()) return;
   UIManager::Instance()->Close(UIType::UIPatching);
   (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);

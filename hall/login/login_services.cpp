@@ -1,6 +1,7 @@
 #include "hall/login/login_services.h"
 
 #include "hall/login/stored_fennic_prefs_data.h"
+#include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
 
 namespace Hall {
@@ -16,10 +17,13 @@ LoginServices::LoginServices()
     : _manager(&Protocol::FennicMessageMgr::Use(_link, OpenFennicPrefsData())),
       _userDataRequests(std::make_unique<InstalledUserDataRequests>(*_manager)) {
   GameZone::InstallQueries();
+  GameDataListSystem::Instance().Listen(
+      [this](GameDataListSystem::ListAnswer answer) { _manager->RequestRefreshGameList(std::move(answer)); });
   _manager->Init();
 }
 
 LoginServices::~LoginServices() {
+  GameDataListSystem::Instance().Listen({});
   _userDataRequests.reset();
   (void)Protocol::FennicMessageMgr::Use(LinkWithoutHall());
 }
