@@ -4,10 +4,12 @@
 #include "framework/ui/ui_type.h"
 #include "hall/boot/ui_hall_stand_in_panel.h"
 #include "hall/text/number_expand.h"
+#include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_data.h"
 #include "hall/userdata/user_info.h"
 #include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
+#include "hall/zone/tutorial_game.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -25,9 +27,11 @@ void FsmSceneHall::OnEnter() {
   if (GameData::BaseData && GameData::BaseData->advancedGameData) {
     GameDataListSystem::Instance().Init(GameData::BaseData->advancedGameData->msg_game_datas);
   }
-  if (!UIManager::HasInstance()) return;
-  UIManager::Instance()->Close(UIType::UIPatching);
-  (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+  if (UIManager::HasInstance()) {
+    UIManager::Instance()->Close(UIType::UIPatching);
+    (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+  }
+  if (DataManager::Instance().NoviceGuide()) TutorialGame::Get().GoGame();
 }
 
 void FsmSceneHall::OnExit() {

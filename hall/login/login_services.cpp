@@ -24,6 +24,7 @@ LoginServices::LoginServices()
 
 LoginServices::~LoginServices() {
   GameDataListSystem::Instance().Listen({});
+  GameZone::Reset();
   _userDataRequests.reset();
   (void)Protocol::FennicMessageMgr::Use(LinkWithoutHall());
 }

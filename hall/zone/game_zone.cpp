@@ -1,5 +1,6 @@
 #include "hall/zone/game_zone.h"
 
+#include <array>
 #include <deque>
 #include <unordered_map>
 
@@ -130,6 +131,14 @@ void GameZone::LogEvent(const std::string& eventType, const std::string& eventMa
   if (IAnalyticsSDK* analytics = SDKManager::Analytics(); analytics != nullptr) {
     analytics->LogEvent(eventType, eventMark);
   }
+}
+
+bool GameZone::LogGameCountEvent(int totalGames) {
+  static constexpr std::array<const char*, 5> kEvents = {"FirstGame", "SecondGame", "ThirdGame", "ForthGame",
+                                                         "FiftyGame"};
+  if (totalGames < 1 || totalGames > static_cast<int>(kEvents.size())) return false;
+  LogEvent(kEvents[static_cast<std::size_t>(totalGames - 1)]);
+  return true;
 }
 
 void GameZone::InstallQueries() {

@@ -107,6 +107,9 @@ struct GameZone {
   // the save is answered.
   static void UserTutorialCompleted(std::function<void(bool ok)> call = {});
   static void LogEvent(const std::string& eventType, const std::string& eventMark = {});
+  // After a match entry, with the games count including this one: the
+  // first five games each log their event; true when one was logged.
+  static bool LogGameCountEvent(int totalGames);
 
   // Makes the user data store see this zone (scene and level tables).
   static void InstallQueries();
