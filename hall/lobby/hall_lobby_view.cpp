@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "framework/event_ids.h"
+#include "framework/uni_event.h"
 #include "hall/lobby/hall_lobby_game_item_texts.h"
 #include "hall/lobby/match_entry.h"
 #include "hall/userdata/data_manager.h"
@@ -16,6 +18,10 @@
 namespace Hall {
 namespace {
 
+using ClientFramework::Callback;
+using ClientFramework::GameEventType;
+using ClientFramework::UniEvent;
+
 constexpr std::string_view kTag = "HallLobbyPanel";
 
 void SetText(Platform::SceneObject& tile, std::string_view path, std::string text) {
@@ -28,7 +34,22 @@ void SetText(Platform::SceneObject& tile, std::string_view path, std::string tex
 
 HallLobbyView::HallLobbyView(Platform::SceneObject& lobby) : _lobby(lobby), _template(lobby.Find("Tile")) {
   if (_template == nullptr) Platform::Log::Error(kTag, "the lobby has no tile template; no tiles are drawn");
+  (void)UniEvent::AddListener<int>(GameEventType::HallRedrawGamesList,
+                                   Callback<int>::Bind<&HallLobbyView::HandleRedrawGamesList>(this));
+  (void)UniEvent::AddListener<int, int>(GameEventType::UserLevelUp,
+                                        Callback<int, int>::Bind<&HallLobbyView::HandleUserLevelUp>(this));
 }
+
+HallLobbyView::~HallLobbyView() {
+  (void)UniEvent::RemoveListener<int>(GameEventType::HallRedrawGamesList,
+                                      Callback<int>::Bind<&HallLobbyView::HandleRedrawGamesList>(this));
+  (void)UniEvent::RemoveListener<int, int>(GameEventType::UserLevelUp,
+                                           Callback<int, int>::Bind<&HallLobbyView::HandleUserLevelUp>(this));
+}
+
+void HallLobbyView::HandleRedrawGamesList(int) { DrawGamesList(); }
+
+void HallLobbyView::HandleUserLevelUp(int, int) { DrawGamesList(); }
 
 void HallLobbyView::DrawGamesList() {
   std::set<std::int32_t> shownBefore;

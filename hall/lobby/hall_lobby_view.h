@@ -2,7 +2,8 @@
 // The lobby's tiles on screen: one copy of the hidden "Tile" under the
 // lobby object per shown entry, classic entries first and the fresh ones
 // after them while the fresh list is switched on. Tiles taken down wait,
-// hidden, in a free list for the next drawing.
+// hidden, in a free list for the next drawing. The list is drawn again on
+// HallRedrawGamesList and UserLevelUp while the view lives.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,9 @@ class HallLobbyView {
 
   // `lobby` holds the inactive tile template "Tile"; both outlive the view.
   explicit HallLobbyView(Platform::SceneObject& lobby);
+  ~HallLobbyView();
+  HallLobbyView(const HallLobbyView&) = delete;
+  HallLobbyView& operator=(const HallLobbyView&) = delete;
 
   // Draws the game list service's entries for the signed-in player.
   void DrawGamesList();
@@ -33,6 +37,8 @@ class HallLobbyView {
   const std::vector<Tile>& tiles() const { return _tiles; }
 
  private:
+  void HandleRedrawGamesList(int startType);
+  void HandleUserLevelUp(int oldLevel, int newLevel);
   void Fill(Tile& tile, const LobbyTilePlan& plan);
   void Recycle(Tile tile);
   void Place();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/event_ids.h"
+#include "framework/uni_event.h"
 #include "hall/lobby/hall_lobby_view.h"
 #include "hall/lobby/match_entry.h"
 #include "hall/zone/game_data_list_system.h"
@@ -60,6 +62,7 @@ class HallLobbyViewTest : public ::testing::Test {
     GameDataListSystem::Instance().Init({});
     GameDataListSystem::Instance().SetUsingGameData({}, {});
     engine.reset();
+    ClientFramework::UniEvent::Shutdown();
     GameZone::Reset();
   }
 
@@ -124,6 +127,23 @@ TEST_F(HallLobbyViewTest, AVanishedEntryGoesAndTheOtherTilesStay) {
   // A full redraw reuses the taken-down tile instead of making a new one.
   view.DrawGamesList();
   EXPECT_EQ(lobby->childCount(), 4);  // the template and three copies
+}
+
+TEST_F(HallLobbyViewTest, RedrawEventsDrawTheListAgainWhileTheViewLives) {
+  GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+  {
+    HallLobbyView view(*lobby);
+    view.DrawGamesList();
+    GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
+                                         Entry(2, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+    ClientFramework::UniEvent::Run<int>(ClientFramework::GameEventType::HallRedrawGamesList, 1);
+    EXPECT_EQ(ShownIds(view), (std::vector<std::int32_t>{1, 2}));
+    GameDataListSystem::Instance().Init({Entry(2, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+    ClientFramework::UniEvent::Run<int, int>(ClientFramework::GameEventType::UserLevelUp, 1, 2);
+    EXPECT_EQ(ShownIds(view), (std::vector<std::int32_t>{2}));
+  }
+  EXPECT_EQ(ClientFramework::UniEvent::ListenerCount(ClientFramework::GameEventType::HallRedrawGamesList), 0u);
+  EXPECT_EQ(ClientFramework::UniEvent::ListenerCount(ClientFramework::GameEventType::UserLevelUp), 0u);
 }
 
 }  // namespace
