@@ -4,7 +4,12 @@
 #include "framework/ui/ui_type.h"
 #include "hall/boot/ui_hall_stand_in_panel.h"
 #include "hall/text/number_expand.h"
+#include "hall/userdata/data_manager.h"
+#include "hall/userdata/game_data.h"
 #include "hall/userdata/user_info.h"
+#include "hall/zone/game_data_list_system.h"
+#include "hall/zone/game_zone.h"
+#include "hall/zone/tutorial_game.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -18,9 +23,15 @@ void FsmSceneHall::OnEnter() {
   Platform::Log::Info("Fsm Scene Hall", "hall for ", PlayerLine());
   using ClientFramework::UIManager;
   using ClientFramework::UIType;
-  if (!UIManager::HasInstance()) return;
-  UIManager::Instance()->Close(UIType::UIPatching);
-  (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+  GameZone::GameState = GameScene::Hall;
+  if (GameData::BaseData && GameData::BaseData->advancedGameData) {
+    GameDataListSystem::Instance().Init(GameData::BaseData->advancedGameData->msg_game_datas);
+  }
+  if (UIManager::HasInstance()) {
+    UIManager::Instance()->Close(UIType::UIPatching);
+    (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+  }
+  if (DataManager::Instance().NoviceGuide()) TutorialGame::Get().GoGame();
 }
 
 void FsmSceneHall::OnExit() {

@@ -20,6 +20,7 @@ UIHallStandInPanel::UIHallStandInPanel() {
 }
 
 void UIHallStandInPanel::OnCreate() {
+  if (Platform::SceneObject* lobby = GetChildGo("Lobby")) _lobby = std::make_unique<HallLobbyView>(*lobby);
   if (auto* account = GetChild<Platform::Button>("Content/AccountBtn")) {
     account->onClick().AddListener([] {
       using ClientFramework::UIManager;
@@ -41,6 +42,7 @@ void UIHallStandInPanel::OnShow() {
   set("Content/Credits", "Credits " + NumberExpand::ToCredits(user.Credits_T()));
   set("Content/Bonus", "Bonus " + NumberExpand::ToCredits(user.Credits_F()));
   set("Content/Diamonds", "Diamonds " + std::to_string(user.Diamond()));
+  if (_lobby) _lobby->DrawGamesList();
 }
 
 }  // namespace Hall

@@ -1,10 +1,14 @@
 #pragma once
-// The hall until the lobby replaces it ("UIHallStandIn" in the hall
+// The hall until its full screen replaces it ("UIHallStandIn" in the hall
 // package, panel 13): who signed in (name, user id, level, credits, bonus
-// credits, diamonds) and an "Account" button that opens the account
-// dialog. The hall state shows it on entry and fills it again on every show.
+// credits, diamonds), an "Account" button that opens the account dialog,
+// and the lobby's tiles under "Lobby". The hall state shows it on entry and
+// fills it again on every show.
+
+#include <memory>
 
 #include "framework/ui/base_panel.h"
+#include "hall/lobby/hall_lobby_view.h"
 
 namespace Hall {
 
@@ -16,6 +20,9 @@ class UIHallStandInPanel final : public ClientFramework::BasePanel {
  protected:
   void OnCreate() override;
   void OnShow() override;
+
+ private:
+  std::unique_ptr<HallLobbyView> _lobby;
 };
 
 }  // namespace Hall

@@ -16,6 +16,7 @@
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_data.h"
 #include "hall/userdata/server_time_system.h"
+#include "hall/zone/game_zone.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -63,6 +64,8 @@ void FsmSceneLogin::OnEnter() {
                       Platform::Time::frameCount(), ")");
   ++_entry;
   _enteredFrame = Platform::Time::frameCount();
+  // Signed out (or not yet in): the hall's timers stop asking the server.
+  GameZone::GameState = GameScene::Login;
   _enteredMs = StartupClock::ElapsedMilliseconds();
   _wentToHall = false;
   _outdated = false;

@@ -1,6 +1,8 @@
 #include "hall/login/login_services.h"
 
 #include "hall/login/stored_fennic_prefs_data.h"
+#include "hall/zone/game_data_list_system.h"
+#include "hall/zone/game_zone.h"
 
 namespace Hall {
 
@@ -14,10 +16,15 @@ Protocol::FennicHallLink& LinkWithoutHall() {
 LoginServices::LoginServices()
     : _manager(&Protocol::FennicMessageMgr::Use(_link, OpenFennicPrefsData())),
       _userDataRequests(std::make_unique<InstalledUserDataRequests>(*_manager)) {
+  GameZone::InstallQueries();
+  GameDataListSystem::Instance().Listen(
+      [this](GameDataListSystem::ListAnswer answer) { _manager->RequestRefreshGameList(std::move(answer)); });
   _manager->Init();
 }
 
 LoginServices::~LoginServices() {
+  GameDataListSystem::Instance().Listen({});
+  GameZone::Reset();
   _userDataRequests.reset();
   (void)Protocol::FennicMessageMgr::Use(LinkWithoutHall());
 }

@@ -1,6 +1,7 @@
 #include "hall/requests/hall_message_link.h"
 
 #include "hall/userdata/user_info.h"
+#include "hall/zone/game_zone.h"
 
 namespace Hall {
 
@@ -11,5 +12,7 @@ void HallMessageLink::UpdateUserData(const GameMessage::MSGUserData& userData) {
 void HallMessageLink::UpdateUserAssets(bool setExp, const std::vector<GameMessage::MSGUnit>& assets) {
   UserInfo::Instance().UpdateUserAssets(setExp, assets);
 }
+
+void HallMessageLink::SetFennicConfig(const GameMessage::MSGConfigData* conf) { GameZone::SetFennicConfig(conf); }
 
 }  // namespace Hall

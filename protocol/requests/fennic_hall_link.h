@@ -25,8 +25,9 @@ class FennicHallLink : public ClientWideActions {
   virtual void UpdateUserData(const GameMessage::MSGUserData&) {}
   // A balance list for the user's assets; experience only with `setExp`.
   virtual void UpdateUserAssets(bool /*setExp*/, const std::vector<GameMessage::MSGUnit>&) {}
-  // The server switches of the start-up payload (GameZone).
-  virtual void SetFennicConfig(const GameMessage::MSGConfigData&) {}
+  // The server switches of every start-up payload (GameZone); null when the
+  // payload carries none.
+  virtual void SetFennicConfig(const GameMessage::MSGConfigData* /*conf*/) {}
 
   virtual void ShowLoading() {}
   virtual void CloseLoading() {}

@@ -216,7 +216,7 @@ void FennicMessageMgr::GameBaseDataAttempt(
           Platform::Result<GameMessage::MSGGameBaseData> data = envelope.ReadData<GameMessage::MSGGameBaseData>();
           if (data) {
             backoff->Succeeded();
-            if (data->conf) _link.SetFennicConfig(*data->conf);
+            _link.SetFennicConfig(data->conf ? &*data->conf : nullptr);
             if (data->baseUserData) UpdateUserData(*data->baseUserData);
             UpdateUserAssets(gameStartType == kLogin, data->assets, true);
             events().SetEventObjectFromServer(data->eventObject);

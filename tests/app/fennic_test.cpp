@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -85,6 +86,76 @@ TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
     EXPECT_EQ(Count(log, "[FennicMsg] UpdateUserData "), run.newRecords) << run.run << "\n" << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(screenshot)) << run.run;
+  }
+}
+
+// A fresh install taps "Next" on the first-time page and lands in the
+// lobby: the game list's tiles, unlocked before locked, with their fee,
+// top reward and lock line; a play tap reaches the match entry.
+TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
+  StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
+  const std::string tree = (folder / "lobby.json").string();
+  const fs::path screenshot = folder / "lobby.png";
+  const fs::path script = folder.Write("lobby.txt",
+                                       "wait 8\n"
+                                       "tap 620 1442   # the first-time page's Next\n"
+                                       "wait 5\n"
+                                       "dump " + tree + "\n"
+                                       "screenshot " + screenshot.string() + "\n"
+                                       "tap 951 664    # Play on the first tile\n"
+                                       "tap 951 1184   # Play on the third, locked tile\n"
+                                       "frames 2\n"
+                                       "quit\n");
+  std::vector<std::string> arguments = ClientArguments();
+  arguments.insert(arguments.end(), {"--script", script.string()});
+  FennicProcess client(arguments);
+  ASSERT_EQ(client.Wait(), 0) << client.Log();
+  EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
+  EXPECT_EQ(Count(client.Log(), "GuestLoginClick"), 1u) << client.Log();
+  EXPECT_TRUE(fs::exists(screenshot));
+  // Only the open entry answers its play tap.
+  EXPECT_EQ(Count(client.Log(), "RequestGame 1001"), 1u) << client.Log();
+  EXPECT_EQ(Count(client.Log(), "RequestGame "), 1u) << client.Log();
+
+  const std::string lobby = "UIRoot/SceneLayer/UIHallStandIn/Lobby/";
+  std::vector<std::string> tiles;
+  std::map<std::string, std::string> texts;  // "Tile_1001/Fee" -> its text
+  std::map<std::string, bool> visible;
+  const auto dump = nlohmann::json::parse(ReadFile(tree));
+  for (const auto& object : dump["objects"]) {
+    const std::string path = object["path"];
+    if (!path.starts_with(lobby)) continue;
+    const std::string under = path.substr(lobby.size());
+    visible[under] = object["visible"].get<bool>();
+    if (under.starts_with("Tile_") && under.find('/') == std::string::npos && visible[under]) tiles.push_back(under);
+    if (object.contains("text") && object["text"].is_string()) texts[under] = object["text"];
+  }
+  // The seed list: two classic entries open at level 1, then the fresh ones,
+  // all locked for a new player.
+  EXPECT_EQ(tiles, (std::vector<std::string>{"Tile_1001", "Tile_1002", "Tile_2001", "Tile_3001", "Tile_5001"}))
+      << client.Log();
+  const struct {
+    const char* tile;
+    const char* title;
+    const char* fee;
+    bool locked;
+    const char* lock;
+  } cases[] = {
+      {"Tile_1001", "Klondike Duel", "C1", false, ""},
+      {"Tile_1002", "Free Klondike", "Watch an ad", false, ""},
+      {"Tile_2001", "One-Card Klondike", "C2", true, "Unlock at level 2"},
+      {"Tile_3001", "100-Player Race", "C1", true, "Unlock at level 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    const std::string tile = c.tile;
+    EXPECT_EQ(texts[tile + "/Title"], c.title);
+    EXPECT_EQ(texts[tile + "/Fee"], c.fee);
+    EXPECT_FALSE(texts[tile + "/Reward"].empty());
+    EXPECT_EQ(visible[tile + "/Lock"], c.locked);
+    if (c.locked) {
+      EXPECT_EQ(texts[tile + "/Lock/Text"], c.lock);
+    }
   }
 }
 

@@ -16,7 +16,7 @@ class RecordingHallLink : public Protocol::FennicHallLink {
   void UpdateUserAssets(bool setExp, const std::vector<GameMessage::MSGUnit>& assets) override {
     assetUpdates.push_back({setExp, assets});
   }
-  void SetFennicConfig(const GameMessage::MSGConfigData&) override { calls.push_back("SetFennicConfig"); }
+  void SetFennicConfig(const GameMessage::MSGConfigData*) override { calls.push_back("SetFennicConfig"); }
   void ShowLoading() override { calls.push_back("ShowLoading"); }
   void CloseLoading() override { calls.push_back("CloseLoading"); }
   void ShowMaskEmpty() override { calls.push_back("ShowMaskEmpty"); }

@@ -1,0 +1,36 @@
+#pragma once
+// What a lobby tile writes: its fee ("C5+D2", or the advert icon), its top
+// reward and its lock line. Kept apart from the widgets so the texts can be
+// checked without a screen.
+
+#include <string>
+#include <vector>
+
+#include "protocol/messages/game_list_records.h"
+
+namespace Hall {
+
+struct LobbyTileFee {
+  int FeeCredits = 0;  // hundredths of a credit, both kinds
+  int FeeDiamond = 0;
+  bool FeeAd = false;
+  std::string text;  // empty for an advert-paid entry
+  // The green play button (a credit fee) rather than the yellow one.
+  bool greenButton = false;
+};
+
+struct LobbyTileReward {
+  std::string credits;  // "C" + amount, empty when the reward is not credits
+  std::string diamond;  // "D" + number, empty when the reward is not diamonds
+};
+
+class HallLobbyGameItemTexts {
+ public:
+  // An empty fee list logs and shows no fee.
+  static LobbyTileFee Fee(const std::vector<GameMessage::MSGUnit>& entryFee);
+  // The pool's first unit, else the first unit of rank 1; none: both empty.
+  static LobbyTileReward TopReward(const GameMessage::MSGGameData& entry);
+  static std::string LockText(int unlockLevel) { return "Unlock at level " + std::to_string(unlockLevel); }
+};
+
+}  // namespace Hall

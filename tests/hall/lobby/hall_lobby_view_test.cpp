@@ -1,0 +1,150 @@
+// The lobby's tiles on a headless scene: one copy of the template per shown
+// entry, texts and locks filled, taken-down tiles reused, a vanished entry
+// taken away while the other tiles stay the same objects, and play taps
+// reaching the match entry only from open tiles.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/event_ids.h"
+#include "framework/uni_event.h"
+#include "hall/lobby/hall_lobby_view.h"
+#include "hall/lobby/match_entry.h"
+#include "hall/zone/game_data_list_system.h"
+#include "hall/zone/game_zone.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Hall {
+namespace {
+
+using GameMessage::ESolitaireGameItemType;
+using GameMessage::MSGGameData;
+using Platform::SceneObject;
+
+class RecordingMatchEntry final : public IMatchEntry {
+ public:
+  void RequestGame(const MSGGameData& entry) override { requested.push_back(entry.id); }
+  std::vector<std::int32_t> requested;
+};
+
+MSGGameData Entry(int id, int unlockLevel, ESolitaireGameItemType kind, std::vector<GameMessage::MSGUnit> fee) {
+  MSGGameData entry;
+  entry.id = id;
+  entry.title = "Game " + std::to_string(id);
+  entry.unlockLevel = unlockLevel;
+  entry.playKind = kind;
+  entry.entryFee = std::move(fee);
+  entry.rewardDatas = {{1, {{"credits", 900}}}};
+  return entry;
+}
+
+class HallLobbyViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameZone::Reset();
+    engine = std::make_unique<Platform::Engine>();
+    lobby = &SceneObject::Create("Lobby");
+    SceneObject& tile = SceneObject::Create("Tile", lobby);
+    for (const char* label : {"Title", "Players", "Fee", "Reward"}) SceneObject::Create(label, &tile).AddComponent<Platform::Text>();
+    SceneObject& lock = SceneObject::Create("Lock", &tile);
+    SceneObject::Create("Text", &lock).AddComponent<Platform::Text>();
+    SceneObject::Create("PlayBtn", &tile).AddComponent<Platform::Button>();
+    tile.SetActive(false);
+    MatchEntry::Install(&entry);
+  }
+  void TearDown() override {
+    MatchEntry::Install(nullptr);
+    GameDataListSystem::Instance().Init({});
+    GameDataListSystem::Instance().SetUsingGameData({}, {});
+    engine.reset();
+    ClientFramework::UniEvent::Shutdown();
+    GameZone::Reset();
+  }
+
+  static std::string TextAt(SceneObject& tile, std::string_view path) {
+    return tile.Find(path)->GetComponent<Platform::Text>()->text();
+  }
+  std::vector<std::int32_t> ShownIds(const HallLobbyView& view) const {
+    std::vector<std::int32_t> ids;
+    for (const auto& tile : view.tiles()) ids.push_back(tile.id);
+    return ids;
+  }
+
+  std::unique_ptr<Platform::Engine> engine;
+  SceneObject* lobby = nullptr;
+  RecordingMatchEntry entry;
+};
+
+TEST_F(HallLobbyViewTest, DrawsOpenTilesFirstAndOnlyTheirPlayTapsCount) {
+  GameDataListSystem::Instance().Init({Entry(7, 5, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 500}}),
+                                       Entry(3, 1, ESolitaireGameItemType::ThreeCardDraw,
+                                             {{"credits", 500}, {"diamond", 2}}),
+                                       Entry(9, 1, ESolitaireGameItemType::Tripeaks, {{"ads", 1}})});
+  HallLobbyView view(*lobby);
+  view.DrawGamesList();
+  // The fresh list is off: the TriPeaks entry is not on screen.
+  EXPECT_EQ(ShownIds(view), (std::vector<std::int32_t>{3, 7}));
+  EXPECT_EQ(GameDataListSystem::Instance().GetUsingData(), (std::vector<std::int32_t>{3, 9, 7}));
+
+  SceneObject& open = *view.tiles()[0].object;
+  SceneObject& locked = *view.tiles()[1].object;
+  EXPECT_EQ(TextAt(open, "Title"), "Game 3");
+  EXPECT_EQ(TextAt(open, "Fee"), "C5+D2");
+  EXPECT_EQ(TextAt(open, "Reward"), "C9");
+  EXPECT_FALSE(open.Find("Lock")->activeSelf());
+  EXPECT_TRUE(locked.Find("Lock")->activeSelf());
+  EXPECT_EQ(TextAt(locked, "Lock/Text"), "Unlock at level 5");
+
+  open.Find("PlayBtn")->GetComponent<Platform::Button>()->Click();
+  locked.Find("PlayBtn")->GetComponent<Platform::Button>()->Click();
+  EXPECT_EQ(entry.requested, std::vector<std::int32_t>{3});
+}
+
+TEST_F(HallLobbyViewTest, AVanishedEntryGoesAndTheOtherTilesStay) {
+  GameZone::fennicGameConfig.showLobbyFreshTab = true;
+  GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
+                                       Entry(2, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
+                                       Entry(4, 1, ESolitaireGameItemType::OneCardDraw100Player, {{"ads", 1}})});
+  HallLobbyView view(*lobby);
+  view.DrawGamesList();
+  ASSERT_EQ(ShownIds(view), (std::vector<std::int32_t>{1, 2, 4}));
+  SceneObject* first = view.tiles()[0].object;
+  SceneObject* race = view.tiles()[2].object;
+  EXPECT_EQ(TextAt(*race, "Fee"), "Watch an ad");
+
+  GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
+                                       Entry(4, 1, ESolitaireGameItemType::OneCardDraw100Player, {{"ads", 1}})});
+  view.RemoveVanished();
+  ASSERT_EQ(ShownIds(view), (std::vector<std::int32_t>{1, 4}));
+  EXPECT_EQ(view.tiles()[0].object, first);
+  EXPECT_EQ(view.tiles()[1].object, race);
+
+  // A full redraw reuses the taken-down tile instead of making a new one.
+  view.DrawGamesList();
+  EXPECT_EQ(lobby->childCount(), 4);  // the template and three copies
+}
+
+TEST_F(HallLobbyViewTest, RedrawEventsDrawTheListAgainWhileTheViewLives) {
+  GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+  {
+    HallLobbyView view(*lobby);
+    view.DrawGamesList();
+    GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
+                                         Entry(2, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+    ClientFramework::UniEvent::Run<int>(ClientFramework::GameEventType::HallRedrawGamesList, 1);
+    EXPECT_EQ(ShownIds(view), (std::vector<std::int32_t>{1, 2}));
+    GameDataListSystem::Instance().Init({Entry(2, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}})});
+    ClientFramework::UniEvent::Run<int, int>(ClientFramework::GameEventType::UserLevelUp, 1, 2);
+    EXPECT_EQ(ShownIds(view), (std::vector<std::int32_t>{2}));
+  }
+  EXPECT_EQ(ClientFramework::UniEvent::ListenerCount(ClientFramework::GameEventType::HallRedrawGamesList), 0u);
+  EXPECT_EQ(ClientFramework::UniEvent::ListenerCount(ClientFramework::GameEventType::UserLevelUp), 0u);
+}
+
+}  // namespace
+}  // namespace Hall
