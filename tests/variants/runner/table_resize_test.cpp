@@ -185,9 +185,19 @@ TEST(TableResize, ABotGameResizedTwoSecondsInPlaysAsItWouldHave) {
   for (const char* variant : {"klondike", "tripeaks"})
     for (const Size size : {Size{800, 600}, Size{600, 1000}}) {
       SCOPED_TRACE(std::string(variant) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
-      TableSession plain(SeededTable(variant, 11, true));
-      ASSERT_TRUE(plain.Open());
-      plain.RunBot(3.0);
+      // One game after the other: a process holds one engine at a time.
+      struct Outcome {
+        int steps = 0;
+        int score = 0;
+        std::string piles;
+      };
+      Outcome plain;
+      {
+        TableSession session(SeededTable(variant, 11, true));
+        ASSERT_TRUE(session.Open());
+        session.RunBot(3.0);
+        plain = {session.table().manager->StepCount(), session.table().manager->ScoreCount(), PilesText(session)};
+      }
       // Another match id: a deal's ended match is not played twice.
       SessionOptions options = SeededTable(variant, 11, true);
       options.gameId += 1000;
@@ -196,9 +206,9 @@ TEST(TableResize, ABotGameResizedTwoSecondsInPlaysAsItWouldHave) {
       Platform::SceneObject::Create("Resizer").AddComponent<ResizeAt>(
           Platform::Time::NowMicros() + Platform::SecondsToMicros(2.0), Platform::Vector2(static_cast<float>(size.width), static_cast<float>(size.height)));
       resized.RunBot(3.0);
-      EXPECT_EQ(resized.table().manager->StepCount(), plain.table().manager->StepCount());
-      EXPECT_EQ(resized.table().manager->ScoreCount(), plain.table().manager->ScoreCount());
-      EXPECT_EQ(PilesText(resized), PilesText(plain));
+      EXPECT_EQ(resized.table().manager->StepCount(), plain.steps);
+      EXPECT_EQ(resized.table().manager->ScoreCount(), plain.score);
+      EXPECT_EQ(PilesText(resized), plain.piles);
       EXPECT_GT(resized.table().manager->StepCount(), 6);
     }
 }
