@@ -360,6 +360,9 @@ TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
   FirstPageOpener::Install(&firstPage);
   Platform::ScopedLogCapture log;
   Run(InHall, log);
+  // The hall marks the tutorial done and saves the record; a save still in
+  // flight when the account goes would be answered with an expired session.
+  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] UpdateUserData ") == 2; })) << log.Joined();
   const std::string code = ClientFramework::AppConfigs::secrets().AccountDeleteCode;
   ASSERT_EQ(code.size(), 8u);
   UIAccountSignInPanel* signIn = ShowSignIn(false, {});
