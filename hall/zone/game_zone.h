@@ -111,6 +111,18 @@ struct GameZone {
   // first five games each log their event; true when one was logged.
   static bool LogGameCountEvent(int totalGames);
 
+  // ---- settings (hall/settings/game_zone_settings.cpp) --------------------
+  // Pauses the table (GamePause true) and opens the in-game settings.
+  static void ShowSettingsInGame(bool isGuide, bool hasTime);
+  static void ShowHowPlay(bool isFromHall);
+  // The addresses of the settings (AppSettings); OnApplicationPauseType
+  // first, as the app goes to the background.
+  static void ClickTermsOfUse();
+  static void ClickPrivacyPolicy();
+  static void ClickGameService();
+  // The support e-mail's mailto: address.
+  static std::string GameServiceAddress();
+
   // Makes the user data store see this zone (scene and level tables).
   static void InstallQueries();
   // Back to the state of a fresh process (tests, a new sign-in run).
