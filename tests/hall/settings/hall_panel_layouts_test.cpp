@@ -1,4 +1,4 @@
-// The settings dialogs' layouts load and hold what the dialogs look for;
+// The settings and reward dialogs' layouts load and hold what the dialogs look for;
 // the dialogs made from them show the switches and hide the time.
 
 #include <gtest/gtest.h>
@@ -14,13 +14,13 @@
 namespace Hall::Testing {
 namespace {
 
-using SettingsLayoutsTest = HallFramesFixture;
+using HallPanelLayoutsTest = HallFramesFixture;
 
 std::string LayoutPath(const std::string& name) {
   return std::string(FENNIC_TEST_SOURCE_DIR) + "/content/packages/HallPackage/ui/" + name + ".layout.json";
 }
 
-TEST_F(SettingsLayoutsTest, BothDialogsLoadWithEveryPartTheyFind) {
+TEST_F(HallPanelLayoutsTest, EachLoadsWithEveryPartItsPanelFinds) {
   Platform::UiAssets assets;
   const struct {
     const char* name;
@@ -33,6 +33,11 @@ TEST_F(SettingsLayoutsTest, BothDialogsLoadWithEveryPartTheyFind) {
        {"Mask", "Content/SoundItem/On", "Content/MusicItem/Off", "Content/VibrationItem", "Content/HowPlayBtn",
         "Content/GuideHowPlayBtn", "Content/TimeTip", "Content/Time/Text", "Content/EndNowBtn", "Content/PlayOnBtn",
         "Content/CloseBtn"}},
+      {"UICreditsFly", {"Content/Values", "Content/Items/Item0", "Content/Items/Item5", "Content/Target"}},
+      {"UIDiamondFly", {"Content/Values", "Content/Items/Item0", "Content/Items/Item5", "Content/Target"}},
+      {"UIHallTopLast", {"Content/Credits/Value", "Content/Diamond/Value", "Content/Exp/Level", "Content/Exp/Fill"}},
+      {"UILevelUp", {"Mask", "Content/Level", "Content/Rewards", "Content/ClaimBtn"}},
+      {"UIUnlockClubTip", {"Content/OkBtn"}},
   };
   for (const auto& layout : layouts) {
     auto file = Platform::LayoutFile::LoadFile(LayoutPath(layout.name), assets);
