@@ -42,14 +42,14 @@ void AssetsFlyPanel::AssetsShow(int amount, std::function<void()> call) {
 void AssetsFlyPanel::StartFlight(int amount, std::function<void()> call, const Flight& flight) {
   if (call) closeCall.push_back(std::move(call));
   if (_flying) return;  // the running flight's end runs it
+  _flight = flight;
+  _flight.length = std::clamp(flight.length, 1, MostItems);
   RoutineUtils* routines = RoutineUtils::Instance();
   if (routines == nullptr) {
     Platform::Log::Error(kTag, "no tick utility: nothing flies");
-    Arrive(flight.length - 1);
+    Arrive(_flight.length - 1);
     return;
   }
-  _flight = flight;
-  _flight.length = std::clamp(flight.length, 1, MostItems);
   _flying = true;
   _arrived = 0;
   _valuesText = AmountText(amount);
@@ -60,10 +60,19 @@ void AssetsFlyPanel::StartFlight(int amount, std::function<void()> call, const F
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayHallSound(_sound);
   const int waves = (_flight.length + _flight.itemsPerWave - 1) / _flight.itemsPerWave;
-  (void)routines->DelayFrameLoopWithoutFirst(waves, _flight.framesApart, [this](int wave) {
+  _routines.clear();
+  _routines.push_back(routines->DelayFrameLoopWithoutFirst(waves, _flight.framesApart, [this](int wave) {
     for (int i = wave * _flight.itemsPerWave; i < std::min(_flight.length, (wave + 1) * _flight.itemsPerWave); ++i)
       StartItem(i);
-  });
+  }));
+}
+
+void AssetsFlyPanel::OnDestory() {
+  if (RoutineUtils* routines = RoutineUtils::Instance()) {
+    for (const auto handle : _routines) (void)routines->Stop(handle);
+  }
+  _routines.clear();
+  _flying = false;
 }
 
 void AssetsFlyPanel::Place(int index, float scale, float travelled) {
@@ -85,16 +94,16 @@ void AssetsFlyPanel::StartItem(int index) {
   if (routines == nullptr) return;
   Place(index, 0.0f, 0.0f);
   const double second = _flight.travel ? MoveSeconds : HoldSeconds;
-  (void)routines->LerpToTarget(
+  _routines.push_back(routines->LerpToTarget(
       0.0f, 1.0f, static_cast<float>(ScaleSeconds), [this, index](float scale) { Place(index, scale, 0.0f); },
       [this, index, second] {
         RoutineUtils* later = RoutineUtils::Instance();
         if (later == nullptr) return;
-        (void)later->LerpToTarget(
+        _routines.push_back(later->LerpToTarget(
             0.0f, 1.0f, static_cast<float>(second),
             [this, index](float travelled) { Place(index, 1.0f, _flight.travel ? travelled : 0.0f); },
-            [this, index] { Arrive(index); });
-      });
+            [this, index] { Arrive(index); }));
+      }));
 }
 
 void AssetsFlyPanel::Arrive(int index) {

@@ -10,6 +10,7 @@
 // "Content/Target" and the amount "Content/Values"; the timing runs on the
 // tick utility whether or not the layout has them.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class AssetsFlyPanel : public ClientFramework::BasePanel {
   virtual Flight NormalFlight() const = 0;
 
   void OnCreate() override;
+  // A panel destroyed mid-flight stops its items first.
+  void OnDestory() override;
 
  private:
   void StartItem(int index);
@@ -66,6 +69,7 @@ class AssetsFlyPanel : public ClientFramework::BasePanel {
   std::vector<Platform::Vector2> _homes;
   Platform::Ref<Platform::SceneObject> _target;
   std::string _valuesText;
+  std::vector<std::uint64_t> _routines;
   int _arrived = 0;
   bool _flying = false;
 };

@@ -54,7 +54,7 @@ void UserAssetsRewardFlySystem::SetReward(int creditsAll, int diamond, int exp, 
   if (call) completedCall.push_back(std::move(call));
   isFlying = true;
   IRewardFlyPanels& panels = RewardFlyPanels::Get();
-  _openedTopLast = GameZone::InHall() && UseHallTopLastPanel && !panels.IsTopLastShowing();
+  _openedTopLast = GameZone::InHall() && GameZone::UseHallTopLastPanel && !panels.IsTopLastShowing();
   if (_openedTopLast) panels.ShowTopLast();
   Fly(creditsAll, diamond, exp, run);
 }

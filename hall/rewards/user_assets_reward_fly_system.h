@@ -19,8 +19,6 @@ class UserAssetsRewardFlySystem final : public IUserAssetsRewardFly {
   using Call = std::function<void()>;
   // Seconds the experience bar is given to fill before the flight ends.
   static constexpr double ExpFlySeconds = 1.2;
-  // Open the top-most currency bar above the other panels during a flight.
-  static inline bool UseHallTopLastPanel = true;
 
   static UserAssetsRewardFlySystem& Instance();
   // Makes Instance() the flight the user data store starts (RewardFly).

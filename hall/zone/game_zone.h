@@ -63,6 +63,8 @@ struct GameZone {
   static constexpr int OneDollarEntryFeeWorthTrophys = 5;
   static constexpr int OneDollarGameWonWorthTrophys = 10;
   static constexpr int ClubsUnlockLevel = 6;
+  // A reward flight in the hall opens the top-most currency bar (165).
+  static inline bool UseHallTopLastPanel = true;
   static constexpr int ClubCreateCostDiamonds = 100;
   static constexpr int ActivityId_Default = -1;
   static constexpr float PopMaskFade = 0.8f;
