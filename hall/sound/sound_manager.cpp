@@ -4,6 +4,7 @@
 
 #include "framework/packages/patch_helper.h"
 #include "framework/routine_utils.h"
+#include "framework/ui/my_button.h"
 #include "hall/boot/game_assets.h"
 #include "hall/userdata/keys_helper.h"
 #include "platform/core/haptics.h"
@@ -33,6 +34,10 @@ SoundManager& SoundManager::Register() {
   SoundManager& manager = object.AddComponent<SoundManager>();
   _instance = manager;
   manager.Register(object);
+  // Every hall button clicks through this service, following its switch.
+  ClientFramework::MyButton::SetClickSound([] {
+    if (SoundManager* sound = Instance()) sound->PlayUIBtnClick();
+  });
   return manager;
 }
 
