@@ -8,6 +8,7 @@
 #include "framework/routine_utils.h"
 #include "hall/boot/game_assets.h"
 #include "hall/rewards/ui_level_up_panel.h"
+#include "hall/settings/ui_settings_in_game_panel.h"
 #include "hall/settings/ui_settings_panel.h"
 #include "hall/sound/sound_manager.h"
 #include "hall/zone/game_zone.h"
@@ -113,6 +114,29 @@ TEST_F(RewardPanelsOnScreenTest, TheSettingsRowsShowTheSwitches) {
   engine->scene().Find("UIRoot/PopLayer/UISettings/Content/SoundItem")->GetComponent<Platform::Button>()->Click();
   EXPECT_TRUE(soundOn->activeSelf());
   EXPECT_TRUE(SoundManager::Instance()->SoundEnable);
+}
+
+TEST_F(RewardPanelsOnScreenTest, TheInGameSettingsShowTheTutorialButtonTheTimeAndResumeOnPlayOn) {
+  std::vector<bool> pauses;
+  (void)ClientFramework::UniEvent::AddListener<bool>(
+      ClientFramework::GameEventType::GamePause,
+      ClientFramework::Callback<bool>(this, [&pauses](bool paused) { pauses.push_back(paused); }));
+  GameZone::ShowSettingsInGame(true, false);
+  ASSERT_TRUE(manager->IsShowing(UIType::UISettingsInGame));
+  const auto at = [this](const char* path) {
+    return engine->scene().Find(std::string("UIRoot/PopLayer/UISettingsInGame/Content/") + path);
+  };
+  EXPECT_TRUE(at("GuideHowPlayBtn")->activeSelf());
+  EXPECT_FALSE(at("HowPlayBtn")->activeSelf());
+  EXPECT_FALSE(at("TimeTip")->activeSelf());
+  EXPECT_FALSE(at("Time")->activeSelf());
+  auto* panel = manager->ShowUI<UISettingsInGamePanel>(UIType::UISettingsInGame);
+  panel->SetTime("01:23");
+  EXPECT_TRUE(at("Time")->activeSelf());
+  EXPECT_EQ(at("Time/Text")->GetComponent<Platform::Text>()->text(), "01:23");
+  at("PlayOnBtn")->GetComponent<Platform::Button>()->Click();
+  EXPECT_FALSE(manager->IsShowing(UIType::UISettingsInGame));
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
