@@ -36,8 +36,12 @@ using GameMessage::MSGGameResultData;
 
 class RecordingRaceResults final : public IHundredPlayerResults {
  public:
-  void Open(const MSGGameResultData& result, bool) override { opened.push_back(result); }
+  void Open(const MSGGameResultData& result, bool) override {
+    opened.push_back(result);
+    openedAt = Platform::Time::UnscaledNowMicros();
+  }
   std::vector<MSGGameResultData> opened;
+  Platform::Micros openedAt = 0;
 };
 
 class ScriptedAdvert final : public IMatchAdvert {
@@ -220,6 +224,13 @@ TEST_F(MatchRequestsTest, RefusedSubmissionsAreResentAfterABackOffAndTheWaitingR
     }
     EXPECT_EQ(races.opened.size(), 1u);
     EXPECT_FALSE(submit.resultCall);
+    // The waiting results open within 3 frames of the accepting answer.
+    Platform::Micros acceptedAt = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find("GameResultRequest") != std::string::npos && lines[i].find("-> 0/0") != std::string::npos)
+        acceptedAt = lineTimes[i];
+    ASSERT_GE(acceptedAt, 0);
+    EXPECT_LE(races.openedAt - acceptedAt, 3 * Platform::SecondsToMicros(1.0 / 60) + 1);
     // Asked again once accepted, the results open at once.
     submit.OnDetailsShow();
     EXPECT_EQ(races.opened.size(), 2u);
