@@ -1,7 +1,10 @@
 #include "hall/match/ostrel_table_panels.h"
 
 #include "hall/boot/game_assets.h"
+#include "framework/event_ids_game.h"
+#include "framework/uni_event.h"
 #include "hall/match/match_autoplay.h"
+#include "hall/match/match_frames.h"
 #include "hall/match/ostrel_config.h"
 #include "variants/klondike/klondike_game_manager.h"
 #include "platform/core/log.h"
@@ -17,7 +20,10 @@ OstrelTablePanel::OstrelTablePanel(const char* location, const char* variant) : 
 void OstrelTablePanel::OnCreate() {
   auto built = MatchTable::Build(*panelGo, _variant);
   if (!built) {
+    // Nothing to play on: the player goes back to the hall rather than
+    // facing an empty screen.
     Platform::Log::Error("OstrelTablePanel", "the ", _variant, " table does not build: ", built.error());
+    MatchFrames::AfterFrames(1, [] { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::BackHallFromGame); });
     return;
   }
   _table = std::move(*built);
