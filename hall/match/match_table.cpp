@@ -1,6 +1,8 @@
 #include "hall/match/match_table.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/controller/match/table_keys.h"
 #include "engine/controller/match/ui_game_end_now_panel.h"
