@@ -183,6 +183,25 @@ TEST_F(MatchRequestsTest, AnAcceptedRecordSendsTheSplitNoteCountsTheGameAndGoesT
   EXPECT_EQ(GameData::SolitaireData->gameId, 9);
 }
 
+// A match request whose answer is lost is sent once more; the server
+// answers the repeat with the same seat, and the client books the fee and
+// counts the game once.
+TEST_F(MatchRequestsTest, ARequestResentAfterALostAnswerBooksTheFeeOnce) {
+  ScriptSequence({RequestsTesting::kTransportFailure, Envelope(Platform::Json::Write(Record(1001)))});
+  const int totalGames = DataManager::Instance().TotalGamesCount();
+  MatchFlow::Instance().RequestGame(Entry({{"credits", 100}}));
+  ASSERT_TRUE(StepUntil([this] { return !fees.empty(); }));
+  for (int i = 0; i < 30; ++i) {
+    engine.Step();
+    afterFrame();
+  }
+  ASSERT_EQ(SeenCount(), 2u);
+  EXPECT_EQ(Seen()[0].body, Seen()[1].body);
+  EXPECT_EQ(fees.size(), 1u);
+  EXPECT_EQ(goGames, 1);
+  EXPECT_EQ(DataManager::Instance().TotalGamesCount(), totalGames + 1);
+}
+
 MSGGameResultData RaceResult(ESolitaireGameItemType kind) {
   MSGGameResultData result;
   result.playKind = kind;
