@@ -10,6 +10,8 @@
 #include "server/balances/balance_book.h"
 #include "server/game/result_codes.h"
 #include "server/matches/entry_fee.h"
+#include "server/matches/match_records.h"
+#include "server/matches/match_rows.h"
 #include "server/time/server_day.h"
 
 namespace Server {
@@ -29,98 +31,9 @@ constexpr std::int32_t kLargestSeed = 2147483647;
 constexpr int kMostPlayers = 100;
 constexpr int kBuiltInAvatars = 30;
 
-bool IsRace(ESolitaireGameItemType kind) {
-  return kind == ESolitaireGameItemType::ThreeCardDraw100Player || kind == ESolitaireGameItemType::OneCardDraw100Player;
-}
-
 template <class Record>
 MatchAnswer<Record> Refusal(std::int32_t code, std::string message) {
   return {code, std::move(message), {}};
-}
-
-struct MatchRow {
-  std::string seqId;
-  std::int32_t entryId = 0;
-  std::int32_t gameId = 0;
-  std::int32_t playerCount = 0;
-  std::int32_t maxScore = 0;
-  std::int64_t createdMs = 0;
-  std::int64_t waitEndMs = 0;
-  std::int64_t deadlineMs = 0;
-  bool completed = false;
-};
-
-Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std::string_view seqId) {
-  auto query = connection.Prepare(
-      "SELECT seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, deadline_ms, "
-      "completed_ms IS NOT NULL FROM matches WHERE seq_id = ?");
-  query.Bind(seqId);
-  auto row = query.Next();
-  if (!row) return row.status();
-  if (!*row) return std::optional<MatchRow>();
-  return std::optional<MatchRow>(MatchRow{query.Text(0), static_cast<std::int32_t>(query.Int(1)),
-                                          static_cast<std::int32_t>(query.Int(2)),
-                                          static_cast<std::int32_t>(query.Int(3)),
-                                          static_cast<std::int32_t>(query.Int(4)), query.Int(5), query.Int(6),
-                                          query.Int(7), query.Int(8) != 0});
-}
-
-struct SeatRow {
-  std::int32_t seat = 0;
-  std::optional<std::int64_t> uid;  // none for a bot
-  std::string name;
-  std::string avatar;
-  std::int32_t frameId = 0;
-  std::optional<std::int32_t> score;
-  std::int64_t scoredMs = 0;
-};
-
-Platform::Result<std::vector<SeatRow>> ReadSeats(Connection& connection, std::string_view seqId) {
-  auto query = connection.Prepare(
-      "SELECT seat, uid, name, avatar, frame_id, score, scored_ms FROM match_seats WHERE seq_id = ? ORDER BY seat");
-  query.Bind(seqId);
-  std::vector<SeatRow> seats;
-  for (;;) {
-    auto row = query.Next();
-    if (!row) return row.status();
-    if (!*row) break;
-    SeatRow seat;
-    seat.seat = static_cast<std::int32_t>(query.Int(0));
-    if (!query.IsNull(1)) seat.uid = query.Int(1);
-    seat.name = query.Text(2);
-    seat.avatar = query.Text(3);
-    seat.frameId = static_cast<std::int32_t>(query.Int(4));
-    if (!query.IsNull(5)) seat.score = static_cast<std::int32_t>(query.Int(5));
-    seat.scoredMs = query.IsNull(6) ? 0 : query.Int(6);
-    seats.push_back(std::move(seat));
-  }
-  return seats;
-}
-
-std::vector<GameMessage::MSGReward> RewardsByRank(const MSGGameData& entry) {
-  auto rewards = entry.rewardDatas;
-  std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
-  return rewards;
-}
-
-// The first prize (ascending rank) whose rank is at least `rank`.
-std::vector<MSGUnit> PrizeOf(const std::vector<GameMessage::MSGReward>& byRank, std::int32_t rank) {
-  for (const auto& reward : byRank) {
-    if (reward.rank >= rank) return reward.rewards;
-  }
-  return {};
-}
-
-// Score descending, ties to the earlier score; unscored seats last.
-std::vector<SeatRow> Ranked(std::vector<SeatRow> seats) {
-  std::stable_sort(seats.begin(), seats.end(), [](const SeatRow& a, const SeatRow& b) {
-    if (a.score.has_value() != b.score.has_value()) return a.score.has_value();
-    if (!a.score) return a.seat < b.seat;
-    if (*a.score != *b.score) return *a.score > *b.score;
-    if (a.scoredMs != b.scoredMs) return a.scoredMs < b.scoredMs;
-    return a.seat < b.seat;
-  });
-  return seats;
 }
 
 MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const std::vector<SeatRow>& seats) {
@@ -143,41 +56,6 @@ MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const
     record.pkUserList.push_back(std::move(player));
   }
   return record;
-}
-
-Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match, const MSGGameData& entry,
-                                             std::int64_t dayOffsetMinutes) {
-  auto seats = ReadSeats(connection, match.seqId);
-  if (!seats) return seats.status();
-  const auto byRank = RewardsByRank(entry);
-  MSGGameResultData result;
-  result.pkPlayerCount = match.playerCount;
-  result.playKind = entry.playKind;
-  const std::int32_t highest = byRank.empty() ? 0 : byRank.back().rank;
-  for (std::int32_t rank = 1; rank <= highest; ++rank) result.gradeRewards.push_back(PrizeOf(byRank, rank));
-  result.gradeRewards.push_back(PrizeOf(byRank, highest + 1));
-  result.title = entry.title;
-  result.resultId = match.seqId;
-  result.pkId = match.entryId;
-  result.pkSeqId = match.seqId;
-  result.createTime = match.createdMs;
-  result.createDate = ServerDayAt(match.createdMs, dayOffsetMinutes).formatDate;
-  std::int32_t rank = 0;
-  for (const SeatRow& seat : Ranked(std::move(seats).value())) {
-    GameMessage::MSGGameResultPlayerData row;
-    row.avatar = seat.avatar;
-    row.frameId = seat.frameId;
-    row.name = seat.name;
-    row.uid = static_cast<std::int32_t>(seat.uid.value_or(0));
-    row.score = seat.score.value_or(0);
-    row.rank = ++rank;
-    row.rewards = PrizeOf(byRank, rank);
-    row.note = "";
-    const bool waitingClaim = IsRace(entry.playKind) && seat.uid && !row.rewards.empty();
-    row.status = !match.completed ? "processing" : waitingClaim ? "claimed" : "completed";
-    result.rankList.push_back(std::move(row));
-  }
-  return result;
 }
 
 // A regular match pays each human seat its prize once, when it completes.
@@ -426,6 +304,11 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
           !ran)
         return ran;
       if (auto done = CompleteIfDone(connection, match, *entry, nowMs); !done) return done;
+      // The player whose own result completed the match sees it complete at
+      // once, with its prize already paid: the record is collected.
+      if (match.completed) {
+        if (auto collected = MarkCollected(connection, seqId, uid, nowMs); !collected) return collected;
+      }
     }
     auto result = ResultOf(connection, match, *entry, _settings.DayOffsetMinutes);
     if (!result) return result.status();
