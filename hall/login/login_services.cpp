@@ -11,6 +11,14 @@ Protocol::FennicHallLink& LinkWithoutHall() {
   static Protocol::FennicHallLink link;
   return link;
 }
+// The records' loading indicator is the hall link's.
+RecordHallHooks HallRecordHooks(HallMessageLink& link) {
+  RecordHallHooks hooks;
+  hooks.showLoading = [&link] { link.ShowLoading(); };
+  hooks.closeLoading = [&link] { link.CloseLoading(); };
+  return hooks;
+}
+
 }  // namespace
 
 LoginServices::LoginServices()
@@ -19,10 +27,15 @@ LoginServices::LoginServices()
   GameZone::InstallQueries();
   GameDataListSystem::Instance().Listen(
       [this](GameDataListSystem::ListAnswer answer) { _manager->RequestRefreshGameList(std::move(answer)); });
+  _recordRequests = std::make_unique<MessageMgrRecordRequests>(*_manager);
+  GameRecordDataListSystem::Instance().Use(_recordRequests.get(), HallRecordHooks(_link));
+  GameRecordList::Install(&_recordLoader);
   _manager->Init();
 }
 
 LoginServices::~LoginServices() {
+  GameRecordList::Install(nullptr);
+  GameRecordDataListSystem::Instance().Use(nullptr);
   GameDataListSystem::Instance().Listen({});
   GameZone::Reset();
   _userDataRequests.reset();
