@@ -5,6 +5,8 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/game_assets.h"
+#include "hall/leaderboard/activity_entrance_list.h"
+#include "hall/leaderboard/leaderboard_system.h"
 #include "hall/login/account/ui_account_panels.h"
 #include "hall/text/number_expand.h"
 #include "hall/userdata/user_info.h"
@@ -43,6 +45,9 @@ void UIHallStandInPanel::OnShow() {
   set("Content/Bonus", "Bonus " + NumberExpand::ToCredits(user.Credits_F()));
   set("Content/Diamonds", "Diamonds " + std::to_string(user.Diamond()));
   if (_lobby) _lobby->DrawGamesList();
+  // The boards start with the hall and follow each new entrance list.
+  LeaderboardSystem::Instance().Init();
+  ActivityEntranceList::Instance().FetchEntranceList();
 }
 
 }  // namespace Hall

@@ -1,5 +1,6 @@
 #include "hall/login/login_services.h"
 
+#include "hall/leaderboard/leaderboard_system.h"
 #include "hall/login/stored_fennic_prefs_data.h"
 #include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
@@ -30,10 +31,15 @@ LoginServices::LoginServices()
   _recordRequests = std::make_unique<MessageMgrRecordRequests>(*_manager);
   GameRecordDataListSystem::Instance().Use(_recordRequests.get(), HallRecordHooks(_link));
   GameRecordList::Install(&_recordLoader);
+  _leaderboardRequests = std::make_unique<MessageMgrLeaderboardRequests>(*_manager);
+  ActivityEntranceList::Instance().Use(_leaderboardRequests->EntranceListRequest());
+  LeaderboardSystem::Instance().Use(_leaderboardRequests.get(), _leaderboardRequests->Hooks(_link));
   _manager->Init();
 }
 
 LoginServices::~LoginServices() {
+  LeaderboardSystem::Instance().Use(nullptr);
+  ActivityEntranceList::Instance().Use({});
   GameRecordList::Install(nullptr);
   GameRecordDataListSystem::Instance().Use(nullptr);
   GameDataListSystem::Instance().Listen({});

@@ -1,13 +1,14 @@
 #pragma once
 // What signing in needs for the rest of the run: the request manager over
 // the hall's link with the stored account, the user data store's server
-// calls and the match records' requests answered by it, and the records'
-// load as the login's record step. Made once, on the first sign-in; when it
+// calls, the match records' and the boards' requests answered by it, and
+// the records' load as the login's record step. Made once, on the first sign-in; when it
 // ends the process's manager is replaced by one over a link that outlives
 // everything, so nothing keeps pointing at the hall's link.
 
 #include <memory>
 
+#include "hall/leaderboard/message_mgr_leaderboard_requests.h"
 #include "hall/records/game_record_data_list_system.h"
 #include "hall/records/message_mgr_record_requests.h"
 #include "hall/requests/hall_message_link.h"
@@ -31,6 +32,7 @@ class LoginServices {
   std::unique_ptr<InstalledUserDataRequests> _userDataRequests;
   std::unique_ptr<MessageMgrRecordRequests> _recordRequests;
   GameRecordListLoader _recordLoader;
+  std::unique_ptr<MessageMgrLeaderboardRequests> _leaderboardRequests;
 };
 
 }  // namespace Hall
