@@ -106,8 +106,15 @@ class ScriptedRecordRequests final : public IRecordRequests {
     reports.push_back(std::move(report));
     return used;
   }
+  std::deque<Answer<GameMessage::MSGHundredRaceClaimData>> claims;
   void ClaimRace(const std::string&, Answer<GameMessage::MSGHundredRaceClaimData> call) override {
-    if (call) call(false, nullptr);
+    claims.push_back(std::move(call));
+  }
+  void AnswerClaim(std::optional<GameMessage::MSGHundredRaceClaimData> claim) {
+    ASSERT_FALSE(claims.empty());
+    auto call = std::move(claims.front());
+    claims.pop_front();
+    call(claim.has_value(), claim ? &*claim : nullptr);
   }
 
   void AnswerFetch(std::optional<MSGGameRecordsDataList> lists) {
