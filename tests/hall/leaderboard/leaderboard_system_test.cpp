@@ -78,6 +78,7 @@ class LeaderboardTest : public ::testing::Test {
     hooks.closeLoading = [this] { --loading; };
     hooks.reportHallBack = [this](std::function<void()> then) { hallBacks.push_back(std::move(then)); };
     system().Use(&requests, hooks);
+    DataManager::Instance().SetLeaderboardsShown("");
     system().Init();
     Listen<std::string, int>(GameEventType::LeaderboardUpdateState,
                              [this](const std::string&, int type) { stateTypes.push_back(type); });
@@ -208,6 +209,70 @@ TEST_F(LeaderboardTest, ASettlementReportsTheHallBackThenFetchesWithForceAndMove
   requests.Answer("COMPLETED");
   EXPECT_EQ(next, 1);
   EXPECT_EQ(dataUpdated, 1);
+}
+
+}  // namespace
+}  // namespace Hall::Testing
+
+#include "hall/leaderboard/hall_gift_leaderboard_game_item.h"
+#include "hall/zone/game_zone.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Hall::Testing {
+namespace {
+
+class GiftTileTest : public LeaderboardTest {
+ protected:
+  void SetUp() override {
+    LeaderboardTest::SetUp();
+    engine = std::make_unique<Platform::Engine>();
+    tile = &Platform::SceneObject::Create("LeaderboardGame");
+    for (const char* child : {"Lock", "Mask"}) Platform::SceneObject::Create(child, tile);
+    Platform::SceneObject::Create("Time", tile).AddComponent<Platform::Text>();
+    Platform::SceneObject::Create("Btn", tile).AddComponent<Platform::Button>();
+    item = std::make_unique<HallGiftLeaderboardGameItem>(*tile);
+    GameZone::GameState = GameScene::Hall;
+    Listen<std::string>(GameEventType::LeaderboardEntranceClick, [this](const std::string&) { ++clicks; });
+  }
+  void TearDown() override {
+    item.reset();
+    engine.reset();
+    GameZone::GameState = GameScene::Login;
+    LeaderboardTest::TearDown();
+  }
+  bool Shown(const char* child) const { return tile->Find(child)->activeSelf(); }
+
+  std::unique_ptr<Platform::Engine> engine;
+  Platform::SceneObject* tile = nullptr;
+  std::unique_ptr<HallGiftLeaderboardGameItem> item;
+  int clicks = 0;
+};
+
+TEST_F(GiftTileTest, TheTileFollowsTheBoardAndPopsItUpOnceFromTheGiftsView) {
+  EXPECT_FALSE(tile->activeSelf()) << "hidden until the board has an entrance";
+  Give({Entrance("RANK", "PROCESSING")});
+  requests.Answer("PROCESSING");
+  EXPECT_TRUE(tile->activeSelf());
+  EXPECT_FALSE(Shown("Lock"));
+  EXPECT_TRUE(Shown("Time"));
+  EXPECT_TRUE(Shown("Btn"));
+  RunSeconds(1);
+  EXPECT_FALSE(tile->Find("Time")->GetComponent<Platform::Text>()->text().empty());
+
+  UniEvent::Run<int>(GameEventType::HallViewScroll, HallGiftLeaderboardGameItem::GiftsView);
+  EXPECT_EQ(clicks, 1) << "the first time: the board pops up";
+  requests.asks.clear();
+  UniEvent::Run<int>(GameEventType::HallViewScroll, 2);
+  UniEvent::Run<int>(GameEventType::HallViewScroll, HallGiftLeaderboardGameItem::GiftsView);
+  EXPECT_EQ(clicks, 1) << "once per kind";
+
+  Give({Entrance("RANK", "BILLING")});
+  EXPECT_TRUE(Shown("Mask"));
+  EXPECT_FALSE(Shown("Btn"));
+  Give({});
+  EXPECT_FALSE(tile->activeSelf()) << "the entrance went: the tile goes";
 }
 
 }  // namespace
