@@ -1,6 +1,7 @@
 #include "server/matches/match_records.h"
 
 #include <map>
+#include <set>
 
 #include "platform/core/log.h"
 #include "server/balances/balance_book.h"
@@ -89,42 +90,74 @@ const GameMessage::MSGGameData* MatchRecords::EntryOf(std::int32_t entryId) cons
   return nullptr;
 }
 
+// Three reads whatever the number of records: the caller's matches, every
+// seat of them, and their payouts.
 Platform::Result<GameMessage::MSGGameRecordsDataList> MatchRecords::List(std::int64_t uid) {
   return _database.Read([&](Connection& connection) -> Platform::Result<GameMessage::MSGGameRecordsDataList> {
-    auto seats = connection.Prepare(
-        "SELECT s.seq_id, c.uid IS NOT NULL FROM match_seats s JOIN matches m ON m.seq_id = s.seq_id "
+    struct Listed {
+      MatchRow match;
+      bool collected = false;
+      std::vector<SeatRow> seats;
+      std::set<std::int64_t> paid;
+    };
+    std::vector<Listed> listed;
+    std::map<std::string, std::size_t, std::less<>> at;
+    auto matches = connection.Prepare(
+        "SELECT m.seq_id, m.entry_id, m.game_id, m.player_count, m.max_score, m.created_ms, m.wait_end_ms, "
+        "m.deadline_ms, m.completed_ms IS NOT NULL, c.uid IS NOT NULL FROM match_seats s "
+        "JOIN matches m ON m.seq_id = s.seq_id "
         "LEFT JOIN match_collections c ON c.seq_id = s.seq_id AND c.uid = s.uid "
-        "WHERE s.uid = ? ORDER BY m.created_ms DESC, s.seq_id");
+        "WHERE s.uid = ? ORDER BY m.created_ms DESC, m.seq_id");
+    matches.Bind(uid);
+    for (;;) {
+      auto row = matches.Next();
+      if (!row) return row.status();
+      if (!*row) break;
+      Listed entry;
+      entry.match = {matches.Text(0),  static_cast<std::int32_t>(matches.Int(1)),
+                     static_cast<std::int32_t>(matches.Int(2)), static_cast<std::int32_t>(matches.Int(3)),
+                     static_cast<std::int32_t>(matches.Int(4)), matches.Int(5), matches.Int(6), matches.Int(7),
+                     matches.Int(8) != 0};
+      entry.collected = matches.Int(9) != 0;
+      at.emplace(entry.match.seqId, listed.size());
+      listed.push_back(std::move(entry));
+    }
+    auto seats = connection.Prepare("SELECT o.seq_id, " + std::string(kSeatColumns) +
+                                    " FROM match_seats o WHERE o.seq_id IN "
+                                    "(SELECT seq_id FROM match_seats WHERE uid = ?) ORDER BY o.seq_id, o.seat");
     seats.Bind(uid);
-    std::vector<std::pair<std::string, bool>> ids;
     for (;;) {
       auto row = seats.Next();
       if (!row) return row.status();
       if (!*row) break;
-      ids.emplace_back(seats.Text(0), seats.Int(1) != 0);
+      if (auto found = at.find(seats.Text(0)); found != at.end()) listed[found->second].seats.push_back(SeatAt(seats, 1));
     }
+    auto payouts = connection.Prepare(
+        "SELECT seq_id, uid FROM match_payouts WHERE seq_id IN (SELECT seq_id FROM match_seats WHERE uid = ?)");
+    payouts.Bind(uid);
+    for (;;) {
+      auto row = payouts.Next();
+      if (!row) return row.status();
+      if (!*row) break;
+      if (auto found = at.find(payouts.Text(0)); found != at.end()) listed[found->second].paid.insert(payouts.Int(1));
+    }
+
     GameMessage::MSGGameRecordsDataList lists;
     const std::size_t awardedLimit = static_cast<std::size_t>(_settings.records.awardedLimit);
-    for (const auto& [seqId, collected] : ids) {
-      auto match = ReadMatch(connection, seqId);
-      if (!match) return match.status();
-      if (!*match) continue;
-      const GameMessage::MSGGameData* entry = EntryOf((*match)->entryId);
-      if (entry == nullptr) continue;
-      const bool completed = (*match)->completed;
-      const bool race = IsRace(entry->playKind);
-      // A collected regular record can only be listed as collected.
-      if (completed && collected && !race && lists.awardedList.size() >= awardedLimit) continue;
-      auto result = ResultOf(connection, **match, *entry, _settings.DayOffsetMinutes);
-      if (!result) return result.status();
-      const auto* own = OwnRow(*result, uid);
+    for (Listed& entry : listed) {
+      const GameMessage::MSGGameData* game = EntryOf(entry.match.entryId);
+      if (game == nullptr) continue;
+      const bool completed = entry.match.completed;
+      const MSGGameResultData result =
+          ResultFrom(entry.match, *game, std::move(entry.seats), entry.paid, _settings.DayOffsetMinutes);
+      const auto* own = OwnRow(result, uid);
       if (own == nullptr) continue;
-      MSGGameRecordData record = RecordOf(*result, *own, completed);
+      MSGGameRecordData record = RecordOf(result, *own, completed);
       if (!completed) {
         lists.notAwardedList.push_back(std::move(record));
       } else if (TextOf(own->status) == "claimed") {
         lists.claimList.push_back(std::move(record));
-      } else if (collected || own->rewards.empty()) {
+      } else if (entry.collected || own->rewards.empty()) {
         if (lists.awardedList.size() < awardedLimit) lists.awardedList.push_back(std::move(record));
       } else {
         lists.notAwardedList.push_back(std::move(record));

@@ -30,24 +30,27 @@ Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std:
                                           query.Int(7), query.Int(8) != 0});
 }
 
+SeatRow SeatAt(const Query& query, int first) {
+  SeatRow seat;
+  seat.seat = static_cast<std::int32_t>(query.Int(first));
+  if (!query.IsNull(first + 1)) seat.uid = query.Int(first + 1);
+  seat.name = query.Text(first + 2);
+  seat.avatar = query.Text(first + 3);
+  seat.frameId = static_cast<std::int32_t>(query.Int(first + 4));
+  if (!query.IsNull(first + 5)) seat.score = static_cast<std::int32_t>(query.Int(first + 5));
+  seat.scoredMs = query.IsNull(first + 6) ? 0 : query.Int(first + 6);
+  return seat;
+}
+
 Platform::Result<std::vector<SeatRow>> ReadSeats(Connection& connection, std::string_view seqId) {
-  auto query = connection.Prepare(
-      "SELECT seat, uid, name, avatar, frame_id, score, scored_ms FROM match_seats WHERE seq_id = ? ORDER BY seat");
+  auto query = connection.Prepare("SELECT " + std::string(kSeatColumns) + " FROM match_seats WHERE seq_id = ? ORDER BY seat");
   query.Bind(seqId);
   std::vector<SeatRow> seats;
   for (;;) {
     auto row = query.Next();
     if (!row) return row.status();
     if (!*row) break;
-    SeatRow seat;
-    seat.seat = static_cast<std::int32_t>(query.Int(0));
-    if (!query.IsNull(1)) seat.uid = query.Int(1);
-    seat.name = query.Text(2);
-    seat.avatar = query.Text(3);
-    seat.frameId = static_cast<std::int32_t>(query.Int(4));
-    if (!query.IsNull(5)) seat.score = static_cast<std::int32_t>(query.Int(5));
-    seat.scoredMs = query.IsNull(6) ? 0 : query.Int(6);
-    seats.push_back(std::move(seat));
+    seats.push_back(SeatAt(query, 0));
   }
   return seats;
 }
@@ -95,6 +98,11 @@ Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const Match
   if (!seats) return seats.status();
   auto paid = PaidSeats(connection, match.seqId);
   if (!paid) return paid.status();
+  return ResultFrom(match, entry, std::move(seats).value(), *paid, dayOffsetMinutes);
+}
+
+MSGGameResultData ResultFrom(const MatchRow& match, const MSGGameData& entry, std::vector<SeatRow> seats,
+                             const std::set<std::int64_t>& paid, std::int64_t dayOffsetMinutes) {
   const auto byRank = RewardsByRank(entry);
   MSGGameResultData result;
   result.pkPlayerCount = match.playerCount;
@@ -109,7 +117,7 @@ Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const Match
   result.createTime = match.createdMs;
   result.createDate = ServerDayAt(match.createdMs, dayOffsetMinutes).formatDate;
   std::int32_t rank = 0;
-  for (const SeatRow& seat : Ranked(std::move(seats).value())) {
+  for (const SeatRow& seat : Ranked(std::move(seats))) {
     GameMessage::MSGGameResultPlayerData row;
     row.avatar = seat.avatar;
     row.frameId = seat.frameId;
@@ -120,7 +128,7 @@ Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const Match
     row.rewards = PrizeOf(byRank, rank);
     row.note = "";
     const bool waitingClaim =
-        IsRace(entry.playKind) && seat.uid && !row.rewards.empty() && !paid->contains(*seat.uid);
+        IsRace(entry.playKind) && seat.uid && !row.rewards.empty() && !paid.contains(*seat.uid);
     row.status = !match.completed ? "processing" : waitingClaim ? "claimed" : "completed";
     result.rankList.push_back(std::move(row));
   }

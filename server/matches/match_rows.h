@@ -41,6 +41,9 @@ struct SeatRow {
 };
 
 Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std::string_view seqId);
+// The columns SeatAt reads, from `first` on, in this order.
+inline constexpr std::string_view kSeatColumns = "seat, uid, name, avatar, frame_id, score, scored_ms";
+SeatRow SeatAt(const Query& query, int first);
 Platform::Result<std::vector<SeatRow>> ReadSeats(Connection& connection, std::string_view seqId);
 // The accounts a match has paid (regular prizes at completion, race claims).
 Platform::Result<std::set<std::int64_t>> PaidSeats(Connection& connection, std::string_view seqId);
@@ -56,5 +59,9 @@ std::vector<SeatRow> Ranked(std::vector<SeatRow> seats);
 Platform::Result<GameMessage::MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match,
                                                           const GameMessage::MSGGameData& entry,
                                                           std::int64_t dayOffsetMinutes);
+// The same from seats and payouts already read.
+GameMessage::MSGGameResultData ResultFrom(const MatchRow& match, const GameMessage::MSGGameData& entry,
+                                          std::vector<SeatRow> seats, const std::set<std::int64_t>& paid,
+                                          std::int64_t dayOffsetMinutes);
 
 }  // namespace Server
