@@ -1,7 +1,11 @@
 #include "hall/login/login_services.h"
 
 #include "hall/leaderboard/leaderboard_system.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
 #include "hall/login/stored_fennic_prefs_data.h"
+#include "hall/records/ui_congratulations_panel.h"
+#include "hall/userdata/reward_fly.h"
 #include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
 
@@ -12,11 +16,19 @@ Protocol::FennicHallLink& LinkWithoutHall() {
   static Protocol::FennicHallLink link;
   return link;
 }
-// The records' loading indicator is the hall link's.
+// The records' loading indicator is the hall link's; the collect-all
+// totals go to the congratulations panel and collected prizes fly.
 RecordHallHooks HallRecordHooks(HallMessageLink& link) {
   RecordHallHooks hooks;
   hooks.showLoading = [&link] { link.ShowLoading(); };
   hooks.closeLoading = [&link] { link.CloseLoading(); };
+  hooks.showCongratulations = [](int creditsT, int creditsF, int diamond, int exp, int count) {
+    using ClientFramework::UIManager;
+    if (!UIManager::HasInstance()) return;
+    if (auto* panel = UIManager::Instance()->ShowUI<UICongratulationsPanel>(ClientFramework::UIType::UICongratulations))
+      panel->SetReward(creditsT, creditsF, diamond, exp, count);
+  };
+  hooks.flyRewards = [](int credits, int diamond) { RewardFly::Get().SetReward(0, credits, diamond, 0, false, {}); };
   return hooks;
 }
 
