@@ -68,6 +68,9 @@ class GameRecordDataListSystem {
   void HandleUserClickRecordItem(std::string seqId, bool isInCur);
   void HandleCollectAll();
 
+  // The installed requests (null before Use), for the panels that send their
+  // own record requests.
+  IRecordRequests* requests() const { return _requests; }
   // The hall's panels add theirs as they come up.
   RecordHallHooks& hooks() { return _hooks; }
   GameRecordDetailSystem* recordDetailSystem() { return _recordDetailSystem.get(); }

@@ -30,6 +30,10 @@ TEST(RecordsLayoutsTest, EveryLookedUpObjectIsThere) {
       {"UICongratulations",
        {"Content/Credits", "Content/Bonus", "Content/Diamonds", "Content/Experience", "Content/Count",
         "Content/OKBtn"}},
+      {"UIResultsDetailsOneHundredPlayer",
+       {"Title", "RankTab", "RewardTab", "RankPage/Row0/Rank", "RankPage/Row9/Prize", "RankPage/PrevBtn",
+        "RankPage/NextBtn", "RewardPage/Row0/Rank", "RewardPage/Row12/Prize", "BottomSelf/Name", "ClaimBtn",
+        "OKBtn"}},
   };
   for (const Case& c : cases) {
     auto file = Platform::LayoutFile::LoadFile(
