@@ -1,5 +1,9 @@
 #include "hall/leaderboard/message_mgr_leaderboard_requests.h"
 
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
+#include "hall/leaderboard/leaderboard_system.h"
+#include "hall/leaderboard/ui_leaderboard_game_panel.h"
 #include "hall/userdata/server_time_system.h"
 #include "hall/userdata/user_info.h"
 
@@ -28,6 +32,11 @@ LeaderboardHallHooks MessageMgrLeaderboardRequests::Hooks(Protocol::FennicHallLi
   hooks.closeLoading = [&link] { link.CloseLoading(); };
   hooks.serverNowMs = [] { return static_cast<std::int64_t>(ServerTimeSystem::GetInstance().TimeStamp()); };
   hooks.level = [] { return UserInfo::Instance().Level(); };
+  hooks.showBoard = [](const std::string& kind) {
+    using ClientFramework::UIManager;
+    if (kind != LeaderboardSystem::kRank || !UIManager::HasInstance()) return;
+    (void)UIManager::Instance()->ShowUI<UILeaderboardGamePanel>(ClientFramework::UIType::UILeaderboardGamePanel);
+  };
   hooks.reportHallBack = [this](std::function<void()> then) {
     _manager.RequestAppResume("HALL_BACK", [then = std::move(then)](bool, const std::string&) {
       if (then) then();

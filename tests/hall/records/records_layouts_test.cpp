@@ -34,6 +34,10 @@ TEST(RecordsLayoutsTest, EveryLookedUpObjectIsThere) {
        {"Title", "RankTab", "RewardTab", "RankPage/Row0/Rank", "RankPage/Row9/Prize", "RankPage/PrevBtn",
         "RankPage/NextBtn", "RewardPage/Row0/Rank", "RewardPage/Row12/Prize", "BottomSelf/Name", "ClaimBtn",
         "OKBtn"}},
+      {"UILeaderboardGame",
+       {"Time", "CloseBtn", "List/Row0/Name", "List/Row9/Prize", "List/PrevBtn", "List/NextBtn", "BottomSelf/Rank",
+        "ClaimBtn", "ContinueBtn"}},
+      {"UILeaderboardRewards", {"Content/Rank", "Content/Prize", "Content/OKBtn"}},
   };
   for (const Case& c : cases) {
     auto file = Platform::LayoutFile::LoadFile(

@@ -9,6 +9,7 @@
 #include "framework/ui/ui_type.h"
 #include "hall/leaderboard/activity_entrance_list.h"
 #include "hall/leaderboard/leaderboard_system.h"
+#include "hall/leaderboard/ui_leaderboard_game_panel.h"
 #include "hall/login/first_page_opener.h"
 #include "hall/records/game_record_data_list_system.h"
 #include "hall/records/ui_results_details_panel_one_hundred_player.h"
@@ -72,6 +73,18 @@ TEST_F(RecordsInHallTest, TheHallGetsTheRecordsTheBoardAndTheRacePanel) {
   EXPECT_EQ(LeaderboardSystem::Instance().State("RANK"), ELeaderboardState::PROCESSING);
   EXPECT_FALSE(LeaderboardSystem::Instance().GetSettlementTimeDisplay("RANK").empty());
 
+  // A tap on the board's tile fetches the ranking and opens panel 40.
+  using ClientFramework::UIManager;
+  ClientFramework::UniEvent::Run<std::string>(ClientFramework::GameEventType::LeaderboardEntranceClick, "RANK");
+  ASSERT_TRUE(FramesUntil([] { return UIManager::Instance()->IsShowing(ClientFramework::UIType::UILeaderboardGamePanel); }))
+      << log.Joined();
+  auto* board = UIManager::Instance()->GetUI<UILeaderboardGamePanel>(ClientFramework::UIType::UILeaderboardGamePanel);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->selfIndex(), -1) << "no score this period";
+  EXPECT_FALSE(board->GetChildGo("ClaimBtn")->activeSelf());
+  EXPECT_FALSE(board->GetChildGo("ContinueBtn")->activeSelf()) << "the board still runs";
+  board->Close();
+
   GameMessage::MSGGameResultData race;
   race.pkSeqId = "pk00000000000000aa";
   race.pkPlayerCount = 100;
@@ -85,7 +98,6 @@ TEST_F(RecordsInHallTest, TheHallGetsTheRecordsTheBoardAndTheRacePanel) {
     race.rankList.push_back(row);
   }
   UIResultsDetailsPanelOneHundredPlayer::Open(false, false, race);
-  using ClientFramework::UIManager;
   auto* panel = UIManager::Instance()->GetUI<UIResultsDetailsPanelOneHundredPlayer>(
       ClientFramework::UIType::UIResultsDetailsPanelOneHundredPlayer);
   ASSERT_NE(panel, nullptr) << log.Joined();
