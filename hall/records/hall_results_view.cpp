@@ -3,6 +3,7 @@
 #include "framework/event_ids.h"
 #include "framework/uni_event.h"
 #include "hall/records/game_record_data_list_system.h"
+#include "hall/records/record_rules.h"
 #include "hall/text/number_expand.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/log.h"
@@ -28,16 +29,6 @@ void SetText(Platform::SceneObject& row, std::string_view path, std::string text
 
 void SetActive(Platform::SceneObject& row, std::string_view path, bool active) {
   if (Platform::SceneObject* child = row.Find(path)) child->SetActive(active);
-}
-
-std::string RewardsText(const std::vector<GameMessage::MSGUnit>& rewards) {
-  ConvertedAssets assets;
-  if (!GameZone::ConvertAssets(&rewards, assets)) return "";
-  std::string text;
-  const int credits = assets.creditsT + assets.creditsF;
-  if (credits > 0) text = NumberExpand::ToCredits(credits);
-  if (assets.diamond > 0) text += (text.empty() ? "" : " + ") + std::to_string(assets.diamond) + " diamonds";
-  return text;
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ void HallResultItem::SetData(bool isCur, const GameMessage::MSGGameRecordData& r
   const bool collectable = isCur && TextOf(record.status) == "completed";
   SetActive(row, "Collect", collectable);
   SetActive(row, "InProgress", isCur && !collectable);
-  SetText(row, "Rewards", collectable ? RewardsText(record.rewards) : "");
+  SetText(row, "Rewards", collectable ? RecordRules::RewardText(record.rewards) : "");
   SetActive(row, "RedDot", !isCur && !seen);
   if (auto* button = row.GetComponent<Platform::Button>()) {
     button->onClick().RemoveAllListeners();

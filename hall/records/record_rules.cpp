@@ -1,5 +1,8 @@
 #include "hall/records/record_rules.h"
 
+#include "hall/text/number_expand.h"
+#include "hall/zone/game_zone.h"
+
 namespace Hall::RecordRules {
 
 bool IsPinnedSeqId(std::string_view seqId) {
@@ -24,6 +27,16 @@ const GameMessage::MSGGameResultPlayerData* OwnRow(const GameMessage::MSGGameRes
     if (row.uid == uid) return &row;
   }
   return nullptr;
+}
+
+std::string RewardText(const std::vector<GameMessage::MSGUnit>& rewards) {
+  ConvertedAssets assets;
+  if (!GameZone::ConvertAssets(&rewards, assets)) return "";
+  std::string text;
+  const int credits = assets.creditsT + assets.creditsF;
+  if (credits > 0) text = NumberExpand::ToCredits(credits);
+  if (assets.diamond > 0) text += (text.empty() ? "" : " + ") + std::to_string(assets.diamond) + " diamonds";
+  return text;
 }
 
 }  // namespace Hall::RecordRules

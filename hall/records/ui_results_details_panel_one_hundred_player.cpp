@@ -21,16 +21,6 @@ namespace {
 
 using GameMessage::TextOf;
 
-std::string PrizeText(const std::vector<GameMessage::MSGUnit>& rewards) {
-  ConvertedAssets assets;
-  if (!GameZone::ConvertAssets(&rewards, assets)) return "";
-  std::string text;
-  const int credits = assets.creditsT + assets.creditsF;
-  if (credits > 0) text = NumberExpand::ToCredits(credits);
-  if (assets.diamond > 0) text += (text.empty() ? "" : " + ") + std::to_string(assets.diamond) + " diamonds";
-  return text;
-}
-
 RaceResultsHooks HallHooks(UIResultsDetailsPanelOneHundredPlayer& panel) {
   RaceResultsHooks hooks;
   hooks.refreshRecords = [] { GameRecordDataListSystem::Instance().ReGetData(false); };
@@ -79,7 +69,7 @@ void FillRow(Platform::SceneObject* row, const GameMessage::MSGGameResultPlayerD
   SetText(row, "Rank", std::to_string(player.rank));
   SetText(row, "Name", std::string(TextOf(player.name)));
   SetText(row, "Score", std::to_string(player.score));
-  SetText(row, "Prize", PrizeText(player.rewards));
+  SetText(row, "Prize", RecordRules::RewardText(player.rewards));
 }
 
 }  // namespace
@@ -163,7 +153,7 @@ void UIResultsDetailsPanelOneHundredPlayer::DrawRewardRows() {
     row->SetActive(i < static_cast<int>(list.size()));
     if (i >= static_cast<int>(list.size())) continue;
     SetText(row, "Rank", list[static_cast<std::size_t>(i)].ranks);
-    SetText(row, "Prize", PrizeText(list[static_cast<std::size_t>(i)].rewards));
+    SetText(row, "Prize", RecordRules::RewardText(list[static_cast<std::size_t>(i)].rewards));
   }
 }
 
