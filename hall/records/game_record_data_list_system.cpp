@@ -261,7 +261,9 @@ void GameRecordDataListSystem::AddRecordByGameEnd(const GameMessage::MSGGameResu
     Platform::Log::Warning(kTag, "a result with a malformed match id is not recorded");
     return;
   }
-  const bool isAllCompleted = RecordRules::IsCompleted(result);
+  // A race prize waiting for its claim is not paid yet: the record stays
+  // current, and nothing is added to the balances.
+  const bool isAllCompleted = RecordRules::IsCompleted(result) && TextOf(own->status) != "claimed";
   MSGGameRecordData record;
   record.createTime = result.createTime;
   record.createDate = result.createDate;

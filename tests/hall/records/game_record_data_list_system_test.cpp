@@ -111,11 +111,18 @@ TEST_F(RecordListTest, AnAcceptedResultEntersTheListOfItsState) {
   EXPECT_EQ(publicity[0][0], 300);
   EXPECT_EQ(publicity[0][2], 2);
   EXPECT_EQ(updates, 2);
+  // A finished race whose prize waits for its claim stays current, unpaid.
+  auto race = Ranking(5, true, 1, kPrize);
+  race.rankList[0].status = "claimed";
+  system().AddRecordByGameEnd(race);
+  EXPECT_EQ(IdsOf(system().GetCurData()), (std::vector<std::string>{SeqId(5), SeqId(1)}));
+  EXPECT_EQ(UserInfo::Instance().Credits_T(), credits + 300);
+  EXPECT_EQ(publicity.size(), 1u);
   // A ranking without the player's row adds nothing.
   auto foreign = Ranking(3, true);
   for (auto& row : foreign.rankList) row.uid = kOther;
   system().AddRecordByGameEnd(foreign);
-  EXPECT_EQ(system().GetCurData().size() + system().GetComData().size(), 2u);
+  EXPECT_EQ(system().GetCurData().size() + system().GetComData().size(), 3u);
 }
 
 TEST_F(RecordListTest, CollectingOneRecordMovesItOnlyWhenTheReportSucceeds) {
