@@ -8,6 +8,7 @@
 #include "protocol/levels/user_exp_config.h"
 #include "server/accounts/account_store.h"
 #include "server/balances/balance_book.h"
+#include "server/balances/prize_units.h"
 #include "server/game/result_codes.h"
 #include "server/matches/entry_fee.h"
 #include "server/matches/match_records.h"
@@ -60,23 +61,24 @@ MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const
 
 // A regular match pays each human seat its prize once, when it completes.
 // Races are paid when the prize is claimed.
-Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+// Experience in a prize is a percentage of the level's cost (level2Exp picks
+// the level table).
+Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                        std::int32_t level2Exp) {
   if (IsRace(entry.playKind)) return Platform::Status::Ok();
   // Only the ranks and prizes are read here, never the date.
   auto result = ResultOf(connection, match, entry, 0);
   if (!result) return result.status();
   for (const auto& row : result->rankList) {
     if (row.uid == 0 || row.rewards.empty()) continue;
-    std::vector<UnitAmount> prize;
-    for (const MSGUnit& unit : row.rewards) prize.push_back({std::string(TextOf(unit.unit)), unit.number});
     auto mark = connection.Prepare(
         "INSERT OR IGNORE INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?)");
     if (auto ran = mark.Bind(match.seqId).Bind(std::int64_t{row.uid}).Bind(Platform::Json::Write(row.rewards)).Bind(nowMs).Run(); !ran)
       return ran;
     if (connection.Changes() == 0) continue;
-    auto applied = BalanceBook::Apply(connection, row.uid, prize);
-    if (!applied) return applied.status();
-    if (*applied != BalanceBook::ApplyOutcome::Applied)
+    auto credited = CreditPrize(connection, row.uid, row.rewards, level2Exp);
+    if (!credited) return credited.status();
+    if (credited->empty())
       Platform::Log::Warning(kTag, "match ", match.seqId, ": the prize of account ", row.uid, " does not fit its balance");
   }
   return Platform::Status::Ok();
@@ -84,7 +86,8 @@ Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSG
 
 // Completes the match once every seat is taken and scored (or its deadline
 // has passed with every seat scored), and pays it.
-Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                                std::int32_t level2Exp) {
   if (match.completed) return Platform::Status::Ok();
   auto count = connection.Prepare("SELECT COUNT(*), COUNT(score) FROM match_seats WHERE seq_id = ?");
   count.Bind(match.seqId);
@@ -97,17 +100,18 @@ Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const M
   auto done = connection.Prepare("UPDATE matches SET completed_ms = ? WHERE seq_id = ? AND completed_ms IS NULL");
   if (auto ran = done.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
   match.completed = true;
-  return PayOut(connection, match, entry, nowMs);
+  return PayOut(connection, match, entry, nowMs, level2Exp);
 }
 
-Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                             std::int32_t level2Exp) {
   if (match.completed || nowMs < match.deadlineMs) return Platform::Status::Ok();
   auto expire = connection.Prepare(
       "UPDATE match_seats SET score = 0, scored_ms = ? WHERE seq_id = ? AND score IS NULL");
   if (auto ran = expire.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
   if (connection.Changes() > 0)
     Platform::Log::Info(kTag, "match ", match.seqId, ": ", connection.Changes(), " seats past the deadline score 0");
-  return CompleteIfDone(connection, match, entry, nowMs);
+  return CompleteIfDone(connection, match, entry, nowMs, level2Exp);
 }
 
 Platform::Result<std::int32_t> LevelOf(Connection& connection, std::int64_t uid, std::int32_t level2Exp) {
@@ -286,7 +290,7 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
     if (!row) return row.status();
     if (!*row) return Refusal<MSGGameResultData>(ResultCode::RuleRefused, "You have no seat in this match.");
     const bool unscored = seat.Int(0) != 0;
-    if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+    if (auto expired = ExpireMatch(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !expired) return expired;
     // A fetch (gameId 0) records only a real score on a seat still open.
     const bool records = unscored && !match.completed && (body.gameId != 0 || body.score > 0);
     if (records) {
@@ -303,7 +307,7 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
       if (auto ran = keep.Bind(std::int64_t{score}).Bind(nowMs).Bind(std::int64_t{flagged ? 1 : 0}).Bind(seqId).Bind(uid).Run();
           !ran)
         return ran;
-      if (auto done = CompleteIfDone(connection, match, *entry, nowMs); !done) return done;
+      if (auto done = CompleteIfDone(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !done) return done;
       // The player whose own result completed the match sees it complete at
       // once, with its prize already paid: the record is collected.
       if (match.completed) {
@@ -373,7 +377,7 @@ Platform::Status MatchBook::ScoreBot(const BotSeat& bot, std::int32_t score, std
         "UPDATE match_seats SET score = ?, scored_ms = ? WHERE seq_id = ? AND seat = ? AND uid IS NULL AND score IS NULL");
     if (auto ran = keep.Bind(std::int64_t{kept}).Bind(nowMs).Bind(bot.seqId).Bind(std::int64_t{bot.seat}).Run(); !ran)
       return ran;
-    if (auto completed = CompleteIfDone(connection, match, *entry, nowMs); !completed) return completed;
+    if (auto completed = CompleteIfDone(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !completed) return completed;
     return true;
   });
   return done ? Platform::Status::Ok() : done.status();
@@ -397,7 +401,7 @@ Platform::Status MatchBook::ExpireSeats(std::int64_t nowMs) {
       MatchRow match = **found;
       const MSGGameData* entry = EntryOf(match.entryId);
       if (entry == nullptr) continue;
-      if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+      if (auto expired = ExpireMatch(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !expired) return expired;
     }
     return true;
   });

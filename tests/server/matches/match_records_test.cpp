@@ -251,5 +251,19 @@ TEST_F(RaceClaimTest, ARegularMatchIsNeverClaimed) {
   EXPECT_EQ(winner.client.Balance("bonus_credits"), 900 + 180);
 }
 
+TEST(RegularPrizeTest, ExperienceInAPrizeIsAShareOfTheLevelsCost) {
+  TestSupport::TempFolder folder;
+  RunningGameServer server(WithTwoSeatEntry(folder, 1, R"([{"rank": 1, "rewards": [{"unit": "experience", "number": 50}]},
+                                                            {"rank": 2, "rewards": []}])"));
+  Player winner(server.road(), "exp-1");
+  Player loser(server.road(), "exp-2");
+  const auto match = winner.EnterPaid(kTwoSeatRace);
+  ASSERT_EQ(loser.EnterPaid(kTwoSeatRace).pkSeqId, match.pkSeqId);
+  ASSERT_EQ(winner.Submit(match, 800).code(), 0);
+  ASSERT_EQ(loser.Submit(match, 100).code(), 0);
+  // Level 1 costs 30 experience: 50 % of it is 15.
+  EXPECT_EQ(winner.client.Balance("experience"), 15);
+}
+
 }  // namespace
 }  // namespace Server::Testing
