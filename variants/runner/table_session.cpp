@@ -58,14 +58,15 @@ class TableContent {
 }  // namespace
 
 TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::FrameClock> clock)
-    : _options(std::move(options)), _engine(std::make_unique<Platform::Engine>(std::move(clock))) {
+    : TableSession(std::move(options), *new Platform::Engine(std::move(clock))) {
+  _ownedEngine.reset(_engine);
+}
+
+TableSession::TableSession(SessionOptions options, Platform::Engine& engine)
+    : _options(std::move(options)), _engine(&engine) {
   _hall.Novice = _options.tutorial;
   _hall.ScorePerSecondLeft = _options.scorePerSecond;
   _hall.HasMatch = !_options.tutorial;
-  if (_options.resume && _options.deal.empty()) {
-    _options.deal.resize(52);
-    std::iota(_options.deal.begin(), _options.deal.end(), 0);
-  }
   _hall.Match.balls = _options.deal;
   _hall.Match.gameId = _options.gameId;
   Controller::TableHall::InstallAll(_hall);
@@ -74,8 +75,16 @@ TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::Fra
 
 TableSession::~TableSession() {
   // The table goes first, while the hall it reports to is still there.
-  _engine.reset();
-  Platform::Time::Reset();
+  if (_ownedEngine) {
+    _ownedEngine.reset();
+    Platform::Time::Reset();
+    return;
+  }
+  if (Platform::SceneObject* canvas = _canvas.Get()) {
+    Platform::Destroy(canvas);
+    _engine->scene().ProcessDestroys();
+  }
+  _engine->tweens().SetCompleteInstantly(false);
 }
 
 Platform::Status TableSession::Open() {
@@ -83,6 +92,12 @@ Platform::Status TableSession::Open() {
   if (_variant == nullptr)
     return Platform::Status::Fail("unknown variant \"" + _options.variant + "\" (known: " + TableVariants::Names() + ")",
                                   kRefusedOptions);
+  if (_options.resume && _options.deal.empty()) {
+    // The table deals the cards in order; the saved game then replaces them.
+    _options.deal.resize(static_cast<std::size_t>(_variant->CardNums()));
+    std::iota(_options.deal.begin(), _options.deal.end(), 0);
+    _hall.Match.balls = _options.deal;
+  }
   if (Platform::Status configured = _variant->Configure(_hall, _options.rule, _options.layoutId); !configured)
     return Platform::Status::Fail(configured.message(), kRefusedOptions);
   if (Platform::Status checked = _variant->CheckSettings(_options.settings); !checked)
@@ -94,6 +109,7 @@ Platform::Status TableSession::Open() {
 
   _engine->tweens().SetCompleteInstantly(_options.instant);
   Platform::SceneObject& canvas = Platform::SceneObject::Create("Canvas");
+  _canvas = canvas;
   canvas.AddComponent<Platform::CanvasScaler>();
   PortraitScreenFit::Attach(canvas);
   if (_options.presentation != nullptr) _presentation.emplace(canvas, *_options.presentation);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -264,6 +266,37 @@ TEST(FennicTable, AHeadlessRunWithoutADataFolderStoresNothing) {
   ASSERT_EQ(Table("--variant klondike --seed 6 --moves " + moves + " --json", home).status, 0);
   EXPECT_FALSE(std::filesystem::exists(folder / "home"));
   EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
+}
+
+TEST(FennicTable, TheMenuShowsATilePerTableAndTakesNoTableFlags) {
+  TestSupport::TempFolder folder;
+  const std::string picture = (folder / "menu.png").string();
+  ASSERT_EQ(Table("--menu --size 414x736 --screenshot " + picture).status, 0);
+  std::ifstream file(picture, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 24u);
+  // The PNG header's width and height, big-endian, after the signature and the chunk head.
+  auto number = [&bytes](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(number(16), 414);
+  EXPECT_EQ(number(20), 736);
+  EXPECT_GT(bytes.size(), 20000u) << "six tiles with their pictures, not an empty screen";
+  for (const char* flags : {"--menu --variant klondike", "--menu --seed 3", "--menu --bot", "--menu --frames 0"}) {
+    SCOPED_TRACE(flags);
+    EXPECT_EQ(Table(flags).status, 2);
+  }
+}
+
+TEST(FennicTable, AHeadlessRunStillNeedsADealAndTheHelpNamesEveryFlag) {
+  EXPECT_EQ(Table("--variant klondike").status, 2) << "only a window continues a game by itself";
+  EXPECT_EQ(Table("--variant klondike --seed 1 --deal x").status, 2);
+  const TableRun help = Table("--help");
+  ASSERT_EQ(help.status, 0);
+  for (const char* flag : {"--menu", "--cells", "--difficulty", "--suits", "--size", "--data-dir", "--resume",
+                           "--no-settle", "--frames"})
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
 }  // namespace
