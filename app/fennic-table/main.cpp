@@ -34,6 +34,7 @@
 #include "platform/core/time.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/window_placement_prefs.h"
 #include "platform/ui/ui_assets.h"
 #include "platform/core/pinned_deal.h"
 #include "platform/core/player_prefs.h"
@@ -52,6 +53,8 @@
 namespace {
 
 constexpr int kExitRefused = 2;
+// The stored-preference keys of the window's place and size.
+constexpr std::string_view kWindowPrefs = "TableWindow";
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "fennic-table: %s\n", message.c_str());
@@ -115,8 +118,16 @@ Platform::Result<std::unique_ptr<Platform::Display>> MakeDisplay(const FennicTab
     displayOptions.height = *options.height;
   } else {
     displayOptions.fitDisplay = !options.headless;
+    // A person's window opens where they left the last one.
+    if (!options.headless) displayOptions.placement = Platform::LoadWindowPlacement(kWindowPrefs);
   }
   return Platform::Display::Create(displayOptions);
+}
+
+// Remembers where the window was, for the next run.
+void KeepWindowPlacement(const Platform::Display& display) {
+  if (std::optional<Platform::WindowPlacement> placement = display.Placement())
+    Platform::SaveWindowPlacement(kWindowPrefs, *placement);
 }
 
 // The practice menu in the window until it closes, or headless for
@@ -152,7 +163,10 @@ int RunMenu(const FennicTable::Options& options, Platform::Display* display, con
       if (Platform::Status saved = display->SaveScreenshot(options.screenshot); !saved)
         std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
     }
-    if (display) display->Detach();
+    if (display) {
+      KeepWindowPlacement(*display);
+      display->Detach();
+    }
   }
   Platform::Time::Reset();
   Platform::PlayerPrefs::Close();
@@ -304,7 +318,10 @@ int main(int argc, char** argv) {
     if (Platform::Status saved = display->SaveScreenshot(options.screenshot); !saved)
       std::fprintf(stderr, "fennic-table: %s\n", saved.message().c_str());
   }
-  if (display) display->Detach();
+  if (display) {
+    KeepWindowPlacement(*display);
+    display->Detach();
+  }
   // Leaving the table is going to the background: a game in play is saved,
   // by a person's table, or by a headless one told where (bots run many at
   // once and keep nothing).

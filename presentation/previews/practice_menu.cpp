@@ -128,7 +128,7 @@ std::unique_ptr<Runner::TableSession> PracticeMenu::Session(const std::string& v
   options.resume = resume;
   if (!resume) {
     const Runner::TableVariant* found = Runner::TableVariants::Find(variant);
-    const std::uint64_t seed = RandomSeed();
+    const std::uint64_t seed = _options.seeds ? _options.seeds() : RandomSeed();
     options.deal = Platform::PinnedDeal(seed, found != nullptr ? found->CardNums() : 52);
     options.gameId = static_cast<int>(seed & 0x7fffffff);
   }

@@ -11,6 +11,8 @@
 //   if (Status opened = menu.Open(); !opened) ...
 //   while (!engine.quitRequested()) { engine.Step(); menu.Poll(); }
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,8 @@ struct PracticeOptions {
   bool statistics = false;
   // The tables open their how-to-play pages (by themselves on a first play).
   bool howToPlay = false;
+  // Where a fresh deal's seed comes from; empty: a random one each time.
+  std::function<std::uint64_t()> seeds;
 };
 
 class PracticeMenu final : public IPreviewSceneLoader {

@@ -56,8 +56,17 @@ class Practice {
     hints.GenerateHints(false);
     if (hints.Hints.empty()) return false;
     Controller::Card& card = *hints.Hints.front().HintCard;
-    const Platform::Vector2 from = ScreenPoint(card.transform().position());
-    const Platform::Vector2 to = ScreenPoint(table.DropPoint(*hints.Hints.front().DestinationDeck));
+    // As a person does, press on the strip of the card that shows above the
+    // cards lying on it.
+    Platform::Vector3 corners[4];
+    card.transform().GetWorldCorners(corners);
+    const Platform::Vector3 strip{(corners[0].x + corners[2].x) / 2, corners[1].y - (corners[1].y - corners[0].y) * 0.05f,
+                                  0};
+    const Platform::Vector2 from = ScreenPoint(strip);
+    // The card keeps its place under the pointer: let go where its middle
+    // lies over the pile.
+    const Platform::Vector2 to = ScreenPoint(table.DropPoint(*hints.Hints.front().DestinationDeck)) + from -
+                                 ScreenPoint(card.transform().position());
     Platform::Input& input = engine.input();
     input.Push(Platform::InputEvent::PointerDown(from));
     Step();
@@ -73,7 +82,9 @@ class Practice {
 
   Controller::Testing::ScratchPrefs prefs;
   Platform::Engine engine;
-  PracticeMenu menu{engine, PracticeOptions{nullptr, true, false}};
+  // Fresh deals from seeds 1, 2, 3, ... so every run plays the same cards.
+  std::uint64_t nextSeed = 0;
+  PracticeMenu menu{engine, PracticeOptions{nullptr, true, false, [this] { return ++nextSeed; }}};
 };
 
 TEST(PracticeMenu, ATilePerTableEachOpeningItsTableOnTop) {

@@ -16,12 +16,13 @@ class TablePresentation {
  public:
   // The services below `parent`, with the art and sounds of `assets`.
   TablePresentation(Platform::SceneObject& parent, const Platform::UiAssets& assets);
-  // Points the services at the table: its cards, its background and its
-  // card area.
+  // Points the services at the table (its cards, its background and its
+  // card area) and draws the generated icons into its plain places.
   void ShowTable(const TableParts& table);
 
  private:
   Platform::Ref<Platform::SceneObject> _services;
+  const Platform::UiAssets* _assets;
 };
 
 }  // namespace Tessary::Runner
