@@ -47,6 +47,10 @@ void TablePresentation::ShowTable(const TableParts& table) {
   art.CLComponent = table.logic;
   art.GameBG = table.root->GetComponent<Platform::Image>();
   art.Center = table.root->Find("CardLayer");
+}
+
+void TablePresentation::DrawIcons(const TableParts& table, std::string_view variant) {
+  if (table.root == nullptr) return;
   auto draw = [this](Platform::SceneObject* place, const char* spriteName) {
     Platform::Image* image = place != nullptr ? place->GetComponent<Platform::Image>() : nullptr;
     Platform::SpritePtr sprite = _assets->FindSprite(spriteName);
@@ -55,9 +59,15 @@ void TablePresentation::ShowTable(const TableParts& table) {
     image->SetColor(Platform::Color::White());
   };
   for (const TableIcon& icon : kIcons) draw(table.root->Find(icon.path), icon.sprite);
-  // The layout tiles made from the template already.
+  // The layout tiles made from the template already, in layout order: each
+  // shows its layout drawn small.
   if (Platform::SceneObject* tiles = table.root->Find("LayoutsBar/Content"))
-    for (int i = 0; i < tiles->childCount(); ++i) draw(tiles->GetChild(i).Find("CheckMark"), "ui/icon_check");
+    for (int i = 0; i < tiles->childCount(); ++i) {
+      Platform::SceneObject& tile = tiles->GetChild(i);
+      draw(tile.Find("CheckMark"), "ui/icon_check");
+      const std::string preview = "layouts_" + std::string(variant) + "/layout" + std::to_string(i + 1);
+      draw(&tile, preview.c_str());
+    }
 }
 
 }  // namespace Tessary::Runner

@@ -6,6 +6,8 @@
 // it is built. Headless runs leave them out and the table stays silent and
 // plain.
 
+#include <string_view>
+
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui_assets.h"
 #include "variants/runner/table_variant.h"
@@ -16,9 +18,13 @@ class TablePresentation {
  public:
   // The services below `parent`, with the art and sounds of `assets`.
   TablePresentation(Platform::SceneObject& parent, const Platform::UiAssets& assets);
-  // Points the services at the table (its cards, its background and its
-  // card area) and draws the generated icons into its plain places.
+  // Points the services at the table: its cards, its background and its
+  // card area.
   void ShowTable(const TableParts& table);
+  // Draws the generated icons into the table's plain places, once the table
+  // has made its tiles (after its first frame). `variant` is the runner's
+  // name of the table's variant ("tripeaks").
+  void DrawIcons(const TableParts& table, std::string_view variant);
 
  private:
   Platform::Ref<Platform::SceneObject> _services;

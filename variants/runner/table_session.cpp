@@ -137,6 +137,7 @@ Platform::Status TableSession::Open() {
 
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
+  if (_presentation) _presentation->DrawIcons(_table, _variant->Name());
   Settle();
   return _options.resume ? Resume() : Platform::Status::Ok();
 }
