@@ -299,4 +299,39 @@ TEST(FennicTable, AHeadlessRunStillNeedsADealAndTheHelpNamesEveryFlag) {
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
+// A window on SDL's dummy driver, closed after `seconds` as a person closes
+// it (SDL turns the SIGTERM into the window's quit). The result does not
+// hang on the moment: the moves are made before the window plays on.
+TableRun Window(const std::string& arguments, int seconds) {
+  TableRun run;
+  const std::string command = "SDL_VIDEODRIVER=dummy timeout --preserve-status -s TERM " + std::to_string(seconds) +
+                              " " + TestSupport::BinaryDir() + "/bin/fennic-table " + arguments + " --json 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) run.out.append(buffer, read);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (run.status == 0) run.report = Json::parse(run.out, nullptr, false);
+  return run;
+}
+
+TEST(FennicTable, AWindowClosedMidGameKeepsItAndAWindowWithoutADealContinuesIt) {
+  TestSupport::TempFolder folder;
+  const std::string data = " --data-dir " + (folder / "data").string();
+  const std::string moves = folder.Write("two.moves", "stock\nstock\n").string();
+  const TableRun closed = Window("--variant klondike --seed 4 --moves " + moves + data, 3);
+  ASSERT_EQ(closed.status, 0);
+  ASSERT_EQ(closed.report["steps"], 2);
+  const TableRun continued = Window("--variant klondike" + data, 3);
+  ASSERT_EQ(continued.status, 0);
+  EXPECT_EQ(continued.report["steps"], 2);
+  EXPECT_EQ(continued.report["piles"], closed.report["piles"]);
+
+  const TableRun fresh = Window("--variant spider --suits 1" + data, 3);
+  ASSERT_EQ(fresh.status, 0) << "no Spider game is kept: a new deal";
+  EXPECT_EQ(fresh.report["steps"], 0);
+}
+
 }  // namespace
