@@ -226,13 +226,20 @@ int main(int argc, char** argv) {
   session.resume = options.resume;
   // A window with no deal given continues the saved game, or deals at random.
   const bool continues = !options.resume && !options.seed && options.dealFile.empty();
-  if (continues) session.resume = true;
+  if (continues) session.resume = Tessary::Runner::TableSession::HasSavedGame(options.variant);
   session.scorePerSecond = options.scorePerSecond;
   // A person's games count in the statistics; the server's headless bots' do not.
   session.statistics = !options.headless || !options.dataDir.empty();
   if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+  auto randomDeal = [&] {
+    const std::uint64_t seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+    session.deal = Platform::PinnedDeal(seed, variant->CardNums());
+    session.gameId = static_cast<int>(seed & 0x7fffffff);
+  };
   if (session.resume) {
     // The saved game brings its own deal.
+  } else if (continues) {
+    randomDeal();
   } else if (options.seed) {
     session.deal = Platform::PinnedDeal(*options.seed, variant->CardNums());
     session.gameId = static_cast<int>(*options.seed);
@@ -283,14 +290,12 @@ int main(int argc, char** argv) {
   };
   std::unique_ptr<Tessary::Runner::TableSession> made = makeTable();
   Platform::Status opened = made->Open();
-  if (!opened && continues) {
-    // Nothing saved (or a game of the other rule): a random deal.
+  if (!opened && continues && session.resume) {
+    // The saved game does not fit (a game of the other rule): a random deal.
     if (display) display->Detach();
     made.reset();
-    const std::uint64_t seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     session.resume = false;
-    session.deal = Platform::PinnedDeal(seed, variant->CardNums());
-    session.gameId = static_cast<int>(seed & 0x7fffffff);
+    randomDeal();
     made = makeTable();
     opened = made->Open();
   }

@@ -138,8 +138,9 @@ std::unique_ptr<Runner::TableSession> PracticeMenu::Session(const std::string& v
 Platform::Status PracticeMenu::Build(const std::string& scene) {
   std::string variant, rule;
   SceneVariant(scene, variant, rule);
-  _table = Session(variant, rule, true);
-  if (Platform::Status resumed = _table->Open(); !resumed) {
+  const bool saved = Runner::TableSession::HasSavedGame(variant);
+  if (saved) _table = Session(variant, rule, true);
+  if (!saved || !_table->Open()) {
     // No saved game, or one of the other rule: a fresh deal.
     _table.reset();
     _table = Session(variant, rule, false);

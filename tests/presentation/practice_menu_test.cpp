@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/controller/cards/card.h"
 #include "engine/controller/cards/deck.h"
 #include "engine/controller/hints/hint_manager.h"
@@ -137,6 +139,16 @@ TEST(PracticeMenu, FourFingersSaveTheGameAndTheTableOpensAgainWithIt) {
   Runner::TableSession& again = practice.OpenTile("klondike-three");
   EXPECT_EQ(again.table().manager->StepCount(), steps);
   EXPECT_EQ(Runner::Testing::PilesText(again), piles);
+  again.Settle();
+  practice.Step(2);
+  // The game goes on: it is one played game with its moves, not two.
+  const std::string record = Platform::PlayerPrefs::GetString("KlondikeStatistics.three");
+  std::vector<std::string> numbers;
+  std::stringstream split(record);
+  for (std::string number; std::getline(split, number, '/');) numbers.push_back(number);
+  ASSERT_EQ(numbers.size(), 10u) << record;
+  EXPECT_EQ(numbers[3], "1") << "played";
+  EXPECT_EQ(numbers[5], std::to_string(steps)) << "moves";
 }
 
 TEST(PracticeMenu, EscapeLeavesForTheMenuAndAFinishedGameIsNotKept) {

@@ -12,6 +12,7 @@
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/player_prefs.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/behaviour_registry.h"
 #include "platform/ui/canvas_scaler.h"
@@ -158,10 +159,17 @@ Platform::Status TableSession::Resume() {
   if (Platform::Status loaded = _table.undo->LoadGame(); !loaded)
     return Platform::Status::Fail("no saved game to resume: " + loaded.message(), kRefusedOptions);
   _table.manager->ResumeSavedGame();
+  if (auto* statistics = _table.root->GetComponentInChildren<Controller::StatisticsController>(true))
+    statistics->ContinueSavedGame();
   Settle();
   if (const std::string rule = Report(false).rule; !_options.rule.empty() && rule != _options.rule)
     return Platform::Status::Fail("the saved game is played by the \"" + rule + "\" rule", kRefusedOptions);
   return Platform::Status::Ok();
+}
+
+bool TableSession::HasSavedGame(std::string_view variant) {
+  const TableVariant* found = TableVariants::Find(variant);
+  return found != nullptr && Platform::PlayerPrefs::HasKey(found->SavedGameKey());
 }
 
 void TableSession::SaveGame() {

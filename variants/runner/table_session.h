@@ -84,6 +84,10 @@ class TableSession {
   // the last match are forgotten. Fails when the table refuses the deal.
   Platform::Status NewMatch(std::vector<int> deal, int gameId);
 
+  // Whether a saved game of `variant` is stored (a window resumes only
+  // then, so no table is dealt for nothing and counted as played).
+  static bool HasSavedGame(std::string_view variant);
+
   // What the app does going to the background: the table saves its game
   // (a match in play only).
   void SaveGame();
