@@ -63,6 +63,12 @@ class Pager {
 };
 
 TEST(ScrollSnapRect, TheArrowsHideOnTheFirstAndTheLastPage) {
+  {
+    // One pager (and its engine) at a time: a process holds one engine.
+    Pager single(1);
+    EXPECT_FALSE(single.left->activeSelf());
+    EXPECT_FALSE(single.right->activeSelf());
+  }
   Pager pager(3);
   EXPECT_EQ(pager.snap->PageCount(), 3);
   struct Case {
@@ -76,9 +82,6 @@ TEST(ScrollSnapRect, TheArrowsHideOnTheFirstAndTheLastPage) {
     EXPECT_EQ(pager.left->activeSelf(), each.left);
     EXPECT_EQ(pager.right->activeSelf(), each.right);
   }
-  Pager single(1);
-  EXPECT_FALSE(single.left->activeSelf());
-  EXPECT_FALSE(single.right->activeSelf());
 }
 
 TEST(ScrollSnapRect, PagesLieSideBySideAndAGlideEndsExactlyOnItsPage) {
@@ -128,20 +131,24 @@ TEST(ScrollSnapRect, ADragEndsOnTheNextPageOnlyWhenQuickAndShorterThanAPage) {
 }
 
 TEST(ScrollSnapRect, ADragStopsAGlideAndBothOrNeitherAxisPagesHorizontally) {
-  Pager pager(3);
-  pager.snap->NextScreen();
-  pager.engine.Step();
-  Platform::PointerEventData event;
-  pager.snap->OnBeginDrag(event);
-  EXPECT_FALSE(pager.snap->IsLerping());
-  pager.snap->OnEndDrag(event);
+  {
+    Pager pager(3);
+    pager.snap->NextScreen();
+    pager.engine.Step();
+    Platform::PointerEventData event;
+    pager.snap->OnBeginDrag(event);
+    EXPECT_FALSE(pager.snap->IsLerping());
+    pager.snap->OnEndDrag(event);
+  }
 
   for (const bool both : {true, false}) {
     Pager confused(2, both, both);
     EXPECT_TRUE(confused.snap->IsHorizontal());
   }
-  Pager vertical(2, false, true);
-  EXPECT_FALSE(vertical.snap->IsHorizontal());
+  {
+    Pager vertical(2, false, true);
+    EXPECT_FALSE(vertical.snap->IsHorizontal());
+  }
 }
 
 }  // namespace
