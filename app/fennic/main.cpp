@@ -31,6 +31,7 @@
 #include "platform/sdl/desktop_native_bridge.h"
 #include "platform/core/resources.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/offscreen_display.h"
 #include "platform/ui/script/script_runner.h"
 
 namespace {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
 
   Platform::Engine engine(std::make_unique<Platform::RealClock>());
   (*display)->Attach(engine);
+  // The avatar downscaler draws its capture layout off screen.
+  Platform::ScopedOffscreenRenderer offscreen;
   FennicApp::PollHandedLinks(engine, handedLinks.get());
 
   std::signal(SIGINT, OnStopSignal);
