@@ -12,7 +12,7 @@
 #include "server/balances/balance_book.h"
 #include "server/game/frame_rules.h"
 #include "server/game/payload_records.h"
-#include "server/game/profile_rules.h"
+#include "protocol/messages/profile_name.h"
 #include "server/limits/rate_limiter.h"
 #include "server/uploads/avatar_rule.h"
 
@@ -188,7 +188,7 @@ GameResult Edit(GameContext& context, const GameRequest& request, const GameMess
   const std::string_view avatar = TextOf(body.avatar);
   std::string name;
   if (!sentName.empty()) {
-    auto clean = CleanProfileName(sentName);
+    auto clean = GameMessage::CleanProfileName(sentName);
     if (!clean) return Malformed("A name has 1 to 24 characters and no control characters.");
     name = std::move(*clean);
   }
