@@ -3,6 +3,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/game_assets.h"
+#include "hall/help/ui_menus_panel.h"
 #include "hall/userdata/user_info.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
@@ -48,7 +49,10 @@ UIGameHelpPanel* UIGameHelpPanel::Open() { return ShowPanel<UIGameHelpPanel>(UIT
 
 void UIGameHelpPanel::OnCreate() {
   _userId = GetChild<Platform::Text>("Bottom/UserID");
-  OnClick(*this, "CloseBtn", [this] { Close(); });
+  OnClick(*this, "CloseBtn", [this] {
+    Close();
+    UIMenusPanel::ShowHallAndMenu();
+  });
   const std::pair<const char*, HelpType> buttons[] = {{"BtnsContent/AccountBtn", HelpType::Account},
                                                       {"BtnsContent/GamePlayBtn", HelpType::GamePlay},
                                                       {"BtnsContent/ClubsBtn", HelpType::Clubs}};
