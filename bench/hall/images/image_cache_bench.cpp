@@ -39,15 +39,21 @@ struct Server {
   Platform::Testing::LoopbackServer loopback;
 };
 
-void BM_MemoryHit(benchmark::State& state) {
-  Server server;
-  Platform::HttpClient http;
-  TestSupport::TempFolder folder;
+// Fetches the 128 px picture once, so it is in memory and on disk.
+std::string Warm(Server& server, Platform::HttpClient& http, const TestSupport::TempFolder& folder) {
   Configure(http, folder.path(), server.loopback.Url(""));
   const std::string url = server.loopback.Url("/a.png");
   TexturePtr got;
   AsyncImageManager::GetInstance().GetTexture2D(url, [&](TexturePtr t) { got = t; });
   Platform::Testing::PollUntil(http, [&] { return got != nullptr; });
+  return url;
+}
+
+void BM_MemoryHit(benchmark::State& state) {
+  Server server;
+  Platform::HttpClient http;
+  TestSupport::TempFolder folder;
+  const std::string url = Warm(server, http, folder);
   for (auto _ : state) {
     AsyncImageManager::GetInstance().GetTexture2D(url, [&](TexturePtr t) { benchmark::DoNotOptimize(t.get()); });
   }
@@ -58,11 +64,7 @@ void BM_DiskHit128(benchmark::State& state) {
   Server server;
   Platform::HttpClient http;
   TestSupport::TempFolder folder;
-  Configure(http, folder.path(), server.loopback.Url(""));
-  const std::string url = server.loopback.Url("/a.png");
-  TexturePtr got;
-  AsyncImageManager::GetInstance().GetTexture2D(url, [&](TexturePtr t) { got = t; });
-  Platform::Testing::PollUntil(http, [&] { return got != nullptr; });
+  const std::string url = Warm(server, http, folder);
   for (auto _ : state) {
     state.PauseTiming();
     Configure(http, folder.path(), server.loopback.Url(""));  // memory empty, disk kept
