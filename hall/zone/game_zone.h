@@ -94,6 +94,8 @@ struct GameZone {
   static bool IsShowLobbyFreshTab() { return fennicGameConfig.showLobbyFreshTab; }
   static bool IsHallColorType1() { return HallColorType == 1; }
   static bool HallWithSmallGame() { return false; }
+  // The card collection never opens in this game.
+  static bool CardsUnlock() { return false; }
 
   // Rewards. Experience units are percent of the current level's cost.
   // True when credits, bonus credits or diamonds are given; experience alone
