@@ -16,6 +16,13 @@ namespace {
 constexpr const char* kTag = "CompressT2d";
 }  // namespace
 
+Platform::Rect CentreSquareUv(int width, int height) {
+  if (width <= 0 || height <= 0) return {0, 0, 1, 1};
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float side = std::min(w, h);
+  return {(w - side) * 0.5f / w, (h - side) * 0.5f / h, side / w, side / h};
+}
+
 CompressT2dManager& CompressT2dManager::Instance() {
   static CompressT2dManager instance;
   return instance;
@@ -87,10 +94,7 @@ CompressT2dManager::Picture CompressT2dManager::Capture(const Picture& picture) 
     return nullptr;
   }
   InitRect();  // the window may have changed size since the last capture
-  // The middle square of the photo.
-  const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-  const float side = std::min(w, h);
-  const Platform::Rect uv{(w - side) * 0.5f / w, (h - side) * 0.5f / h, side / w, side / h};
+  const Platform::Rect uv = CentreSquareUv(picture->width, picture->height);
   for (auto& slot : targetRawImgs) {
     if (Platform::RawImage* image = slot.Get()) {
       image->SetTexture(picture);

@@ -20,6 +20,10 @@
 
 namespace Hall {
 
+// The part of a picture that is its middle square, as a raw image's uv: what
+// the downscaled copy keeps, and what a preview of the photo shows.
+Platform::Rect CentreSquareUv(int width, int height);
+
 class CompressT2dManager {
  public:
   static constexpr int DEFULT_SIZE = 128;  // edge of the captured square, layout units

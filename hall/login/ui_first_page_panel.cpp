@@ -125,9 +125,7 @@ void UIFirstPagePanel::UsePhoto(std::shared_ptr<const Platform::Texture> photo) 
     AsyncImageManager::ReleaseTargetIfAny(avatar);
     avatar->SetTexture(_phonePhoto);
     // The middle square, as the uploaded copy will be.
-    const float w = static_cast<float>(_phonePhoto->width), h = static_cast<float>(_phonePhoto->height);
-    const float side = std::min(w, h);
-    avatar->SetUvRect({(w - side) * 0.5f / w, (h - side) * 0.5f / h, side / w, side / h});
+    avatar->SetUvRect(CentreSquareUv(_phonePhoto->width, _phonePhoto->height));
   }
 }
 

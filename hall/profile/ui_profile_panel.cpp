@@ -258,9 +258,8 @@ void UIProfilePanel::UsePhoto(std::shared_ptr<const Platform::Texture> photo) {
   if (Platform::RawImage* avatar = _avatarImg.Get()) {
     AsyncImageManager::ReleaseTargetIfAny(avatar);
     avatar->SetTexture(t2dFromPhone);
-    const float w = static_cast<float>(t2dFromPhone->width), h = static_cast<float>(t2dFromPhone->height);
-    const float side = std::min(w, h);
-    avatar->SetUvRect({(w - side) * 0.5f / w, (h - side) * 0.5f / h, side / w, side / h});
+    // The middle square, as the uploaded copy will be.
+    avatar->SetUvRect(CentreSquareUv(t2dFromPhone->width, t2dFromPhone->height));
   }
   ShowButton(ButtonState());
 }
