@@ -102,8 +102,8 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
                                        "wait 5\n"
                                        "dump " + tree + "\n"
                                        "screenshot " + screenshot.string() + "\n"
-                                       "tap 951 664    # Play on the first tile\n"
-                                       "tap 951 1184   # Play on the third, locked tile\n"
+                                       "tap 951 524    # Play on the first tile\n"
+                                       "tap 951 1044   # Play on the third, locked tile\n"
                                        "frames 2\n"
                                        "quit\n");
   std::vector<std::string> arguments = ClientArguments();
@@ -117,7 +117,7 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   EXPECT_EQ(Count(client.Log(), "RequestGame 1001"), 1u) << client.Log();
   EXPECT_EQ(Count(client.Log(), "RequestGame "), 1u) << client.Log();
 
-  const std::string lobby = "UIRoot/SceneLayer/UIHallStandIn/Lobby/";
+  const std::string lobby = "UIRoot/SceneLayer/UIHall/Middle/Views/UIHallLobby/View/Viewport/Content/";
   std::vector<std::string> tiles;
   std::map<std::string, std::string> texts;  // "Tile_1001/Fee" -> its text
   std::map<std::string, bool> visible;

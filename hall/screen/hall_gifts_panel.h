@@ -1,0 +1,31 @@
+#pragma once
+// The gifts view: the drop-game entry, the daily and free-diamonds entries,
+// the event tiles (hidden until their events appear), the leaderboard tile
+// (hosted: see HallHostedViews) and the theme entry. Its tab's red dot is on
+// while today's free diamonds are unclaimed.
+
+#include <memory>
+
+#include "hall/screen/ui_base_item.h"
+
+namespace Hall {
+
+class HallGiftsPanel final : public UIBaseItem {
+ public:
+  static constexpr const char* EventTiles[] = {"Temple", "MagicCauldron", "Monopoly", "PickGame", "OceanOdyssey"};
+
+  ~HallGiftsPanel() override;
+  void OnCreate() override;
+  void GameStart(EGameStartType startType) override;
+  int redPointId() const { return _redPointId; }
+
+ private:
+  void HandleDailyAdDiamondUpdate();
+  void SetRedPoint();
+
+  int _redPointId = -1;
+  std::unique_ptr<UIBaseItem> _leaderboard;
+  bool _listening = false;
+};
+
+}  // namespace Hall
