@@ -41,6 +41,18 @@ function(fennic_library name)
   target_precompile_headers(${name} PRIVATE ${FENNIC_COMMON_HEADERS})
 endfunction()
 
+# Every test compiles with the same flags, so all of them share one
+# precompiled header: with debug info one is about 120 MB, and one per test
+# made up most of a build folder (and of the time CI spent building them).
+function(fennic_test_headers)
+  add_library(fennic_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_headers.cpp)
+  target_compile_options(fennic_test_headers PRIVATE ${FENNIC_WARNINGS})
+  target_link_libraries(fennic_test_headers PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(fennic_test_headers PRIVATE ${FENNIC_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_definitions(fennic_test_headers PRIVATE
+    FENNIC_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FENNIC_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endfunction()
+
 # fennic_test(NAME SOURCES ... LIBS ...)
 # A GoogleTest executable; its cases are found when CTest runs, not at build
 # time, so building never runs a test.
@@ -49,7 +61,7 @@ function(fennic_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${FENNIC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE ${FENNIC_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${name} REUSE_FROM fennic_test_headers)
   # The source and build folders are compiled in (FENNIC_TEST_SOURCE_DIR,
   # FENNIC_TEST_BINARY_DIR), so a test finds the programs and content it needs
   # however it is started; the test presets also set FENNIC_SOURCE_DIR and
