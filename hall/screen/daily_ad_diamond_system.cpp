@@ -2,11 +2,16 @@
 
 #include "framework/event_ids.h"
 #include "framework/uni_event.h"
+#include "hall/userdata/data_manager.h"
 
 namespace Hall {
 namespace {
 
-void RaiseUpdate() { ClientFramework::UniEvent::Run<>(ClientFramework::GameEventType::DailyAdDiamondUpdate); }
+using ClientFramework::Callback;
+using ClientFramework::GameEventType;
+using ClientFramework::UniEvent;
+
+void RaiseUpdate() { UniEvent::Run<>(GameEventType::DailyAdDiamondUpdate); }
 
 }  // namespace
 
@@ -15,20 +20,24 @@ DailyAdDiamondSystem& DailyAdDiamondSystem::Instance() {
   return system;
 }
 
-void DailyAdDiamondSystem::Init(int claimsToday, std::int64_t day) {
-  dailyAdDiamondAdCount = claimsToday < 0 ? 0 : claimsToday;
-  _day = day;
+void DailyAdDiamondSystem::Init() {
+  const auto listener = Callback<bool>::Bind<&DailyAdDiamondSystem::HandleGameDay>(this);
+  (void)UniEvent::RemoveListener<bool>(GameEventType::GameDay, listener);
+  (void)UniEvent::AddListener<bool>(GameEventType::GameDay, listener);
 }
 
+bool DailyAdDiamondSystem::IsFree() const { return DataManager::Instance().DailyAdDiamondAdCount() <= 0; }
+
 void DailyAdDiamondSystem::Claimed() {
-  ++dailyAdDiamondAdCount;
+  DataManager& data = DataManager::Instance();
+  data.SetDailyAdDiamondAdCount(data.DailyAdDiamondAdCount() + 1);
+  data.SaveData();
   RaiseUpdate();
 }
 
-void DailyAdDiamondSystem::DayChanged(std::int64_t day) {
-  if (day <= _day) return;
-  _day = day;
-  dailyAdDiamondAdCount = 0;
+void DailyAdDiamondSystem::HandleGameDay(bool newDay) {
+  if (!newDay) return;
+  DataManager::Instance().SetDailyAdDiamondAdCount(0);
   RaiseUpdate();
 }
 

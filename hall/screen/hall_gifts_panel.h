@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "hall/screen/hall_gift_items.h"
 #include "hall/screen/ui_base_item.h"
 
 namespace Hall {
@@ -18,12 +19,18 @@ class HallGiftsPanel final : public UIBaseItem {
   void OnCreate() override;
   void GameStart(EGameStartType startType) override;
   int redPointId() const { return _redPointId; }
+  UIGiftAdItem* FreeDiamonds() const { return _freeDiamonds.get(); }
 
  private:
   void HandleDailyAdDiamondUpdate();
+  void HandleHallViewScroll(int type);
+  void RefreshEntries();
   void SetRedPoint();
 
   int _redPointId = -1;
+  std::unique_ptr<HallGiftsDropGameItem> _dropGame;
+  std::unique_ptr<UIGiftDailySignItem> _daily;
+  std::unique_ptr<UIGiftAdItem> _freeDiamonds;
   std::unique_ptr<UIBaseItem> _leaderboard;
   bool _listening = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/uni_event.h"
 #include "hall/boot/game_assets.h"
+#include "hall/screen/daily_ad_diamond_system.h"
 #include "hall/screen/hall_clubs_panel.h"
 #include "hall/screen/hall_gifts_panel.h"
 #include "hall/screen/hall_gifts_panel_drop_game_standalone.h"
@@ -137,6 +138,7 @@ UIBaseItem* HallPanel::View(EHallViews type) const {
 void HallPanel::GameStart(EGameStartType startType) {
   userLevelUp = false;
   userLevelUpOld = userLevelUpNew = 0;
+  DailyAdDiamondSystem::Instance().Init();
   topContent.UpdateCredits(false);
   topContent.UpdateDiamond(false);
   topContent.UpdateExp(false);

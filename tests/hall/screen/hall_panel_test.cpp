@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/screen/daily_ad_diamond_system.h"
+#include "hall/userdata/data_manager.h"
 #include "hall/screen/hall_screen_adaption.h"
 #include "hall/screen/hall_screen_links.h"
 #include "platform/ui/button.h"
@@ -169,16 +170,17 @@ TEST_F(HallPanelTest, WithClubsOpenTheTopBarHidesOnTheClubsView) {
 }
 
 TEST_F(HallPanelTest, TheGiftsTabsRedDotShowsExactlyUntilTheFreeClaim) {
-  DailyAdDiamondSystem::Instance().Init(0, 100);
+  DataManager::Instance().SetDailyAdDiamondAdCount(0);
   OpenHall();
   Platform::SceneObject& dot = Child("BottomNoCatalogs/Gifts/RedPoint");
   EXPECT_TRUE(dot.activeSelf());
   DailyAdDiamondSystem::Instance().Claimed();
   EXPECT_FALSE(dot.activeSelf());
-  DailyAdDiamondSystem::Instance().DayChanged(100);
+  ClientFramework::UniEvent::Run<bool>(ClientFramework::GameEventType::GameDay, false);
   EXPECT_FALSE(dot.activeSelf()) << "the same day";
-  DailyAdDiamondSystem::Instance().DayChanged(101);
+  ClientFramework::UniEvent::Run<bool>(ClientFramework::GameEventType::GameDay, true);
   EXPECT_TRUE(dot.activeSelf()) << "a new day brings the free claim back";
+  DataManager::Instance().SetDailyAdDiamondAdCount(0);
 }
 
 }  // namespace
