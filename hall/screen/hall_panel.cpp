@@ -124,6 +124,9 @@ void HallPanel::CreateViews() {
     }
     HallBottomTabItem* tab = bottomContent.Tab(type);
     view->UIInit(*made.value(), tab != nullptr ? &tab->RedPoint() : nullptr);
+    if (type == EHallViews::Results && GameZone::IsDropGameStandalone()) {
+      _standaloneEvents = std::make_unique<HallStandaloneEventPage>(*made.value(), tab != nullptr ? &tab->RedPoint() : nullptr);
+    }
     order.emplace_back(type, view.get());
     _views[type] = std::move(view);
   }
@@ -145,6 +148,7 @@ void HallPanel::GameStart(EGameStartType startType) {
   topContent.UpdateUserInfoData();
   for (EHallViews type : NoCatalogsViewGameStartSort) {
     if (UIBaseItem* view = View(type)) view->GameStart(startType);
+    if (type == EHallViews::Results && _standaloneEvents) _standaloneEvents->GameStart(startType);
   }
   uiTypeNow = static_cast<int>(DefaultView);
   topContent.nowView = DefaultView;

@@ -12,6 +12,7 @@
 #include "hall/screen/e_hall_views.h"
 #include "hall/screen/hall_bottom_content.h"
 #include "hall/screen/hall_screen_adaption.h"
+#include "hall/screen/hall_standalone_event_page.h"
 #include "hall/screen/hall_top_content.h"
 #include "hall/screen/hall_view_content.h"
 #include "hall/screen/ui_base_item.h"
@@ -74,6 +75,8 @@ class HallPanel final : public ClientFramework::BasePanel, public IHallPanel {
   HallTopContent topContent;
   HallBottomContent bottomContent;
   std::map<EHallViews, std::unique_ptr<UIBaseItem>> _views;
+  // With the drop game standalone: the results view's event page.
+  std::unique_ptr<HallStandaloneEventPage> _standaloneEvents;
   int uiTypeNow = static_cast<int>(DefaultView);
   int userLevelUpOld = 0;
   int userLevelUpNew = 0;
