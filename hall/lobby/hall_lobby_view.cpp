@@ -27,7 +27,8 @@ EPoolingType PoolOf(LobbyItemType kind) { return static_cast<EPoolingType>(stati
 
 }  // namespace
 
-HallLobbyView::HallLobbyView(Platform::SceneObject& lobby) : _lobby(lobby) {
+HallLobbyView::HallLobbyView(Platform::SceneObject& lobby)
+    : _lobby(lobby), _authoredHeight(lobby.transform().sizeDelta().y) {
   if (UniPooling::HasInstance()) {
     for (int kind = 0; kind <= static_cast<int>(LobbyItemType::ItemTypeFreshTripeaks); ++kind) {
       UniPooling& pools = *UniPooling::Instance();
@@ -122,8 +123,10 @@ void HallLobbyView::RemoveVanished() {
 }
 
 void HallLobbyView::Place() {
+  const float height = std::max(_authoredHeight, 2 * TopMargin + TileStep * static_cast<float>(_tiles.size()));
+  _lobby.transform().SetSizeDelta({_lobby.transform().sizeDelta().x, height});
   for (std::size_t i = 0; i < _tiles.size(); ++i) {
-    _tiles[i].object->transform().SetAnchoredPosition({0.0f, FirstTileY - TileStep * static_cast<float>(i)});
+    _tiles[i].object->transform().SetAnchoredPosition({0.0f, height / 2 - TopMargin - TileStep * static_cast<float>(i)});
     _tiles[i].object->SetAsLastSibling();
   }
 }

@@ -19,7 +19,8 @@ namespace Hall {
 class HallLobbyView {
  public:
   static constexpr float TileStep = 260.0f;
-  static constexpr float FirstTileY = 720.0f;
+  // The first tile's centre below the top of the list.
+  static constexpr float TopMargin = 150.0f;
 
   // `lobby` is the tiles' parent; it outlives the view. The tile pools are
   // made from the hall package's "UIHallLobbyGameItem" when they have no
@@ -51,6 +52,8 @@ class HallLobbyView {
   void Place();
 
   Platform::SceneObject& _lobby;
+  // The list's authored height; it grows to hold more tiles (for scrolling).
+  float _authoredHeight;
   std::vector<Tile> _tiles;
 };
 

@@ -103,8 +103,8 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
                                        "wait 5\n"
                                        "dump " + tree + "\n"
                                        "screenshot " + screenshot.string() + "\n"
-                                       "tap 951 524    # Play on the first tile\n"
-                                       "tap 951 1044   # Play on the third, locked tile\n"
+                                       "tap 951 500    # Play on the first tile\n"
+                                       "tap 951 1020   # Play on the third, locked tile\n"
                                        "frames 2\n"
                                        "quit\n");
   std::vector<std::string> arguments = ClientArguments();

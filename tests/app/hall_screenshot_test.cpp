@@ -74,7 +74,7 @@ TEST(HallScreenshots, TheHallsViewsAndTheGameDetailsMatchTheirGoldens) {
       "screenshot " + (folder / "hall_clubs.png").string() + "\n"
       "tap 466 2088   # the Lobby tab\n"
       "wait 1\n"
-      "tap 600 474    # the first tile\n"
+      "tap 600 450    # the first tile\n"
       "wait 1\n"
       "screenshot " + (folder / "hall_game_details.png").string() + "\n"
       "quit\n";
