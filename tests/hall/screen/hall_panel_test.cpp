@@ -185,3 +185,21 @@ TEST_F(HallPanelTest, TheGiftsTabsRedDotShowsExactlyUntilTheFreeClaim) {
 
 }  // namespace
 }  // namespace Hall::Testing
+
+namespace Hall::Testing {
+namespace {
+
+TEST_F(HallPanelTest, TheSecondColourSchemeUsesItsOwnBottomBar) {
+  StartHall();
+  GameZone::HallColorType = 1;
+  hall = manager->ShowUI<HallPanel>(ClientFramework::UIType::UIHall);
+  ASSERT_NE(hall, nullptr);
+  hall->GameStart(EGameStartType::Login);
+  EXPECT_TRUE(Child("BottomNoCatalogs1").activeSelf());
+  EXPECT_FALSE(Child("BottomNoCatalogs").activeSelf());
+  EXPECT_TRUE(hall->Bottom().Tab(EHallViews::Lobby)->IsOn());
+  EXPECT_TRUE(Child("BottomNoCatalogs1/Lobby/On").activeSelf());
+}
+
+}  // namespace
+}  // namespace Hall::Testing
