@@ -49,6 +49,10 @@ class HallScene {
  public:
   HallScene() {
     ClientFramework::RegisterUIBehaviours();
+    if (Platform::Status loaded = assets.LoadFolder(std::string(FENNIC_BINARY_DIR) + "/generated-content/sprites"); !loaded) {
+      error = loaded.message();
+      return;
+    }
     driver = std::make_unique<ClientFramework::UniSingletonDriver>(engine);
     auto root = Platform::LayoutFile::LoadFile(std::string(FENNIC_SOURCE_DIR) + "/content/scenes/UIRoot.layout.json", assets);
     if (!root) {

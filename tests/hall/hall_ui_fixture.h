@@ -28,6 +28,7 @@ class HallUiTest : public ClientFramework::Testing::PanelTest {
   void StartHall(float height = 2208.0f) {
     GameZone::Reset();
     Start({1242.0f, height});
+    ASSERT_TRUE(assets.LoadFolder(std::string(FENNIC_TEST_BINARY_DIR) + "/generated-content/sprites").ok());
     contentLoader->AddPackage(GameAssets::Package_Hall(),
                               ClientFramework::Testing::SourceDir() + "/content/packages/HallPackage");
     ASSERT_TRUE(ClientFramework::UniSingleton::CreateSingleton<UniPooling>());

@@ -2,8 +2,9 @@
 // sprite sets. Run by the build; the project buys no art.
 //   fennic-artgen --out DIR
 // DIR receives front0 ... front3 (the card-face sets), backs (back0 ... back6)
-// table0 ... table5 (each table background with its top bar) and ui (buttons,
-// a panel and an empty card place, for nine-slicing).
+// table0 ... table5 (each table background with its top bar), ui (buttons,
+// a panel and an empty card place, for nine-slicing) and hall (the hall
+// screen's counters, red dot, tab icons and tile backgrounds).
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "content/generators/art/face_styles.h"
 #include "content/generators/art/sprite_sheet.h"
 #include "content/generators/art/tables.h"
+#include "content/generators/art/hall_sprites.h"
 #include "content/generators/art/ui_sprites.h"
 
 namespace {
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   if (status) status = WriteBacks(out);
   if (status) status = WriteTables(out);
   if (status) status = ArtGen::WriteSpriteSet(out, "ui", ArtGen::DrawUiSprites());
+  if (status) status = ArtGen::WriteSpriteSet(out, "hall", ArtGen::DrawHallSprites());
   if (!status) {
     std::fprintf(stderr, "fennic-artgen: %s\n", status.message().c_str());
     return 1;
