@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "hall/screen/daily_ad_diamond_system.h"
+#include "hall/screen/ui_hall_small_game_panel.h"
 #include "hall/userdata/data_manager.h"
+#include "hall/userdata/user_info.h"
 #include "hall/screen/hall_screen_adaption.h"
 #include "hall/screen/hall_screen_links.h"
 #include "platform/ui/button.h"
@@ -199,6 +201,33 @@ TEST_F(HallPanelTest, TheSecondColourSchemeUsesItsOwnBottomBar) {
   EXPECT_FALSE(Child("BottomNoCatalogs").activeSelf());
   EXPECT_TRUE(hall->Bottom().Tab(EHallViews::Lobby)->IsOn());
   EXPECT_TRUE(Child("BottomNoCatalogs1/Lobby/On").activeSelf());
+}
+
+}  // namespace
+}  // namespace Hall::Testing
+
+namespace Hall::Testing {
+namespace {
+
+TEST_F(HallPanelTest, TheDropGameEntryLeadsToTheSmallGameHallAndBackToTheHall) {
+  GameZone::fennicGameConfig.dropGameOn = 0;
+  DataManager::Instance().SetTotalGamesCount(1);
+  OpenHall();
+  GameZone::fennicGameConfig.dropGameOn = 0;
+  hall->GameStart(EGameStartType::Login);
+  hall->HandleHallViewScroll(static_cast<int>(EHallViews::Gifts));
+  Settle();
+  Child("Middle/Views/UIHallGifts/View/Viewport/Content/DropGame/PlayBtn").GetComponent<Platform::Button>()->Click();
+  EXPECT_TRUE(manager->IsShowing(ClientFramework::UIType::UIHallSmallGame));
+  EXPECT_FALSE(manager->IsShowing(ClientFramework::UIType::UIHall));
+  auto* small = manager->GetUI<UIHallSmallGamePanel>(ClientFramework::UIType::UIHallSmallGame);
+  ASSERT_NE(small, nullptr);
+  EXPECT_FLOAT_EQ(small->GetChildGo("Top")->transform().sizeDelta().y, HallPanel::TopSize);
+  EXPECT_EQ(small->GetChild<Platform::Text>("Top/Diamonds/Title")->text(), std::to_string(UserInfo::Instance().Diamond()));
+  small->GetChild<Platform::Button>("Top/BackBtn")->Click();
+  EXPECT_TRUE(manager->IsShowing(ClientFramework::UIType::UIHall));
+  EXPECT_FALSE(manager->IsShowing(ClientFramework::UIType::UIHallSmallGame));
+  DataManager::Instance().SetTotalGamesCount(0);
 }
 
 }  // namespace
