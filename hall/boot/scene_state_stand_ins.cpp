@@ -2,7 +2,7 @@
 
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
-#include "hall/boot/ui_hall_stand_in_panel.h"
+#include "hall/screen/hall_panel.h"
 #include "hall/sound/sound_manager.h"
 #include "hall/text/number_expand.h"
 #include "hall/userdata/data_manager.h"
@@ -31,7 +31,8 @@ void FsmSceneHall::OnEnter() {
   }
   if (UIManager::HasInstance()) {
     UIManager::Instance()->Close(UIType::UIPatching);
-    (void)UIManager::Instance()->ShowUI<UIHallStandInPanel>(UIType::UIHall);
+    IHallPanel* hall = UIManager::Instance()->ShowUI<HallPanel>(UIType::UIHall);
+    if (hall != nullptr) hall->GameStart(EGameStartType::Login);
   }
   if (DataManager::Instance().NoviceGuide()) TutorialGame::Get().GoGame();
 }
