@@ -45,7 +45,7 @@ Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesys
 
 Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) {
   std::unique_ptr<GameServer> server(new GameServer());
-  auto database = Database::Open(options.dataDir / kDatabaseFile);
+  auto database = Database::Open(options.settings.database, options.dataDir / kDatabaseFile);
   if (!database) return database.status();
   server->_database = std::move(database).value();
   if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
@@ -55,7 +55,7 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
   GameServer* self = server.get();
-  auto pictures = PictureStore::Open(options.dataDir, options.settings.Uploads,
+  auto pictures = PictureStore::Open(options.dataDir, options.settings.database, options.settings.Uploads,
                                      [self] { return self->_context->PublicBase(); });
   if (!pictures) return pictures.status();
   server->_pictures = std::move(pictures).value();

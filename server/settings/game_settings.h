@@ -14,6 +14,7 @@
 
 #include "platform/core/json/json_record.h"
 #include "platform/core/result.h"
+#include "server/storage/database_settings.h"
 #include "server/uploads/upload_settings.h"
 
 namespace Server {
@@ -127,9 +128,10 @@ struct GameSettings {
   MatchSettings match;
   RoundRewardSettings rewards;
   BotSettings bots;
+  DatabaseSettings database;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, Uploads, match, rewards, bots)
+                     rateLimits, events, Uploads, match, rewards, bots, database)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

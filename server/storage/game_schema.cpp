@@ -161,10 +161,17 @@ CREATE TABLE advert_plays (
 ) WITHOUT ROWID;
 )sql";
 
+// Version 4: the time until which a server process has claimed a bot seat
+// to play it; NULL when none has.
+constexpr const char* kVersion4 = R"sql(
+ALTER TABLE match_seats ADD COLUMN bot_claim_ms INTEGER;
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, kVersion4},
 };
 
 }  // namespace
