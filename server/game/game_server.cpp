@@ -88,6 +88,15 @@ void GameServer::Mount(HttpListener& listener) {
                              routes->WriteRefusal(request, response);
                            });
   _context->ServeOn(listener);
+  // For a load balancer or a service manager: 200 while the storage
+  // answers, 503 when it does not. Like every GET it runs on the loop: one
+  // trivial query on a pooled connection.
+  listener.router().Get("/healthz", [database = _database.get()](const RouteRequest&, httplib::Response& response) {
+    const auto reachable = database->Ping();
+    response.status = reachable ? 200 : 503;
+    response.set_content(reachable ? "ok\n" : "storage unreachable\n", "text/plain");
+    if (!reachable) Platform::Log::Warning(kTag, "health check: ", reachable.message());
+  });
   _routes->Mount(listener.router());
   _uploads->Mount(listener.router());
 }
