@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/free_port.h"
 #include "tests/support/temp_folder.h"
 
 namespace TestSupport {
@@ -80,19 +81,6 @@ class PostgresCluster {
   }
 
  private:
-  static int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-      port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-  }
   std::string Program(const char* name) const { return _runAs + (_bin / name).string(); }
   static int Run(const std::string& command) { return std::system(command.c_str()); }
 
