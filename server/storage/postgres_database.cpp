@@ -190,7 +190,13 @@ Platform::Result<std::unique_ptr<Database>> PostgresDatabase::Open(std::string u
 }
 
 Platform::Result<std::unique_ptr<Connection>> PostgresDatabase::OpenConnection() {
-  PGconn* handle = PQconnectdb(_url.c_str());
+  // A server that does not answer fails the connection after a few seconds
+  // (the health check waits on it) unless the address sets its own limit:
+  // keywords later in the list override earlier ones, and the address's
+  // come with "dbname".
+  const char* keywords[] = {"connect_timeout", "dbname", nullptr};
+  const char* values[] = {"5", _url.c_str(), nullptr};
+  PGconn* handle = PQconnectdbParams(keywords, values, 1);
   auto connection = std::make_unique<PostgresConnection>(handle);
   if (handle == nullptr || PQstatus(handle) != CONNECTION_OK) {
     // The address may carry a password: the message names the failure only.
