@@ -3,7 +3,8 @@
 // game/gamedata and game/setudata (encrypted, as the client sends them).
 // Reports requests per second and the p99 latency over all clients. Logins
 // with the production password hash are measured on their own, and so are
-// match rounds (enter a two-seat match, post its result).
+// match rounds (enter a two-seat match, post its result). SQLite files by
+// default; FENNIC_BENCH_DATABASE names a PostgreSQL database instead.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <barrier>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -46,6 +48,8 @@ struct BenchServer {
         GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
     if (!options) std::abort();
     options->dataDir = folder;
+    // FENNIC_BENCH_DATABASE=postgresql://... runs the same load on PostgreSQL.
+    if (const char* url = std::getenv("FENNIC_BENCH_DATABASE")) options->settings.database.url = url;
     // Every bench client comes from one address: the shipped rate limits
     // would refuse its accounts after the first ten.
     options->settings.rateLimits = {{1'000'000, 1}, {1'000'000, 1}, {1'000'000, 1}};

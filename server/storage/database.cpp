@@ -128,7 +128,9 @@ void Database::Return(std::unique_ptr<Connection> connection) {
 
 void Database::BackOff(int run) {
   thread_local std::minstd_rand random(std::random_device{}());
-  const int most = std::min(run, 10) * 2;
+  // Doubling from 1 ms up to 64 ms: eight writers racing for one match
+  // give up within the runs allowed when the pause stays short.
+  const int most = 1 << std::min(run, 6);
   std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, most)(random)));
 }
 

@@ -129,7 +129,7 @@ class Database {
  public:
   enum class Kind { SQLite, PostgreSQL };
   // A write that keeps losing races gives up after this many runs.
-  static constexpr int kMostWriteRuns = 20;
+  static constexpr int kMostWriteRuns = 30;
 
   // Opens (creating) an SQLite file: WAL, a busy timeout, foreign keys.
   // The schema is the caller's (see Migrate).
