@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,9 @@ struct HttpListener::Loop {
   }
 
   net::io_context io;
+  // Keeps the loop running while no operation is pending on it, as when the
+  // acceptor has closed and the only requests left are on the workers.
+  net::executor_work_guard<net::io_context::executor_type> running{io.get_executor()};
   // The acceptor and its retry timer run on one strand, so Drain can close
   // it while an accept is in flight.
   net::strand<net::io_context::executor_type> acceptStrand{net::make_strand(io)};
