@@ -3,6 +3,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/ui_hall_stand_in_panel.h"
+#include "hall/sound/sound_manager.h"
 #include "hall/text/number_expand.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_data.h"
@@ -24,6 +25,7 @@ void FsmSceneHall::OnEnter() {
   using ClientFramework::UIManager;
   using ClientFramework::UIType;
   GameZone::GameState = GameScene::Hall;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayHallBGM();
   if (GameData::BaseData && GameData::BaseData->advancedGameData) {
     GameDataListSystem::Instance().Init(GameData::BaseData->advancedGameData->msg_game_datas);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The hall's other scene states as the boot adds them to the machine. Each
-// logs its enter and exit until its screens replace it: the hall, the
-// bouncing-ball game and the solitaire match.
+// logs its enter and exit until its screens replace it: the hall and the
+// bouncing-ball game.
 
 #include <string>
 
@@ -39,11 +39,6 @@ class FsmSceneHall final : public LoggingSceneState {
 class FsmSceneBouncingBallGame final : public LoggingSceneState {
  public:
   FsmSceneBouncingBallGame() : LoggingSceneState("Fsm Bouncing Ball Game") {}
-};
-
-class FsmSceneOstrelGame final : public LoggingSceneState {
- public:
-  FsmSceneOstrelGame() : LoggingSceneState("Fsm Ostrel Game") {}
 };
 
 }  // namespace Hall
