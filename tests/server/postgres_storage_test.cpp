@@ -164,6 +164,23 @@ TEST_F(PostgresStorageTest, BalancesChangedFromTwoPoolsLoseNoUpdateAndNeverGoNeg
   }
 }
 
+TEST_F(PostgresStorageTest, AConnectionTheServerDroppedLeavesThePool) {
+  auto database = Open(2);
+  ASSERT_TRUE(database->Ping());
+  // What a database restart does to every connection the pool holds.
+  auto other = Open(1);
+  ASSERT_TRUE(other->Write([](Connection& connection) {
+    return connection.Execute(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  }));
+  // The request on the dead connection fails; the pool opens a new one for
+  // the next.
+  (void)database->Ping();
+  EXPECT_TRUE(database->Ping());
+  EXPECT_TRUE(database->Ping());
+}
+
 TEST_F(PostgresStorageTest, AnUnreachableServerIsAClearFailure) {
   DatabaseSettings settings;
   settings.url = "postgresql://fennic@127.0.0.1:1/none?connect_timeout=2";
