@@ -8,7 +8,9 @@
 #include <map>
 #include <set>
 
+#include "protocol/messages/upload_records.h"
 #include "tests/server/matches/match_fixture.h"
+#include "tests/support/png_pictures.h"
 #include "tests/support/postgres_cluster.h"
 #include "tests/support/server_process.h"
 
@@ -27,7 +29,8 @@ class TwoServersTest : public ::testing::Test {
                                     SourceFile("content/server/games.json").string() +
                                     R"(", "RewardRules": {"GiftAd": {"perDay": 1000, "rewards": [{"unit": "diamond", "number": 3}]}},)"
                                     R"( "rateLimits": {"guestCreation": {"count": 1000, "seconds": 60}},)"
-                                    R"( "match": {"seatWaitSeconds": 600}, "database": {"url": ")" +
+                                    R"( "Uploads": {"UserName": ")" + kUploadName + R"(", "UserToken": ")" + kUploadToken + R"("},)"
+                                    R"( "publicBase": "http://game.test/", "match": {"seatWaitSeconds": 600}, "database": {"url": ")" +
                                     cluster.Url() + R"(", "poolSize": 4}})");
     for (const char* name : {"a", "b"}) {
       servers.push_back(std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
@@ -119,6 +122,22 @@ TEST_F(TwoServersTest, AnOrderResentToBothServersAtOncePaysOnce) {
   }
   const int paid = kRounds * (1 + kClients / 2);
   EXPECT_EQ(owner.Balance("diamond"), diamonds + 3 * paid);
+}
+
+TEST_F(TwoServersTest, APictureUploadedOnOneServerIsTakenByAProfileEditOnTheOther) {
+  ClientRoad road(servers[0]->port());
+  GameClient client(road);
+  ASSERT_EQ(client.LoginDevice().code(), 0);
+  const Answer upload = client.Upload(TestSupport::Png(32, 32), 32, 32);
+  ASSERT_EQ(upload.code(), 0) << upload.message();
+  const std::string issued(TextOf(upload.Read<GameMessage::MSGUploadPhotoData>().imageUrl));
+  ASSERT_EQ(issued.rfind("http://game.test/pictures/", 0), 0u) << issued;
+  GameMessage::MSGProfileEditBody edit;
+  edit.name = "";
+  edit.avatar = issued;
+  const auto edited = road.PostAllTo({servers[1]->BaseUrl()}, {{"/account/edit", client.BodyText(edit)}}, false);
+  ASSERT_EQ(edited.front().code(), 0) << edited.front().message();
+  EXPECT_EQ(TextOf(edited.front().Read<GameMessage::MSGUserData>().avatar), issued);
 }
 
 TEST_F(TwoServersTest, TheHealthCheckAnswersWhileTheDatabaseDoesAndAStopIsClean) {
