@@ -101,6 +101,19 @@ TEST_F(TwoServersTest, ParallelPlayersOnBothServersFillMatchesExactlyAndArePaidO
     EXPECT_EQ(answer.code(), 0) << answer.message();
   for (auto& player : players)
     EXPECT_EQ(player->client.Balance("bonus_credits") + player->client.Balance("credits"), balances[player->uid()]);
+  // Each player's records read the same from either server.
+  std::vector<std::pair<std::string, std::string>> lists;
+  for (auto& player : players) {
+    for (int copy = 0; copy < 2; ++copy)
+      lists.emplace_back("/pklist", player->client.BodyText(GameMessage::MSGCommonBody{}));
+  }
+  const auto listed = road.PostAllTo(Alternating(lists.size()), lists, false);
+  for (std::size_t i = 0; i < listed.size(); i += 2) {
+    ASSERT_EQ(listed[i].code(), 0) << listed[i].message();
+    EXPECT_EQ(listed[i].envelope.data.text, listed[i + 1].envelope.data.text);
+    EXPECT_NE(listed[i].envelope.data.text.find(std::string(TextOf(matchOf[players[i / 2]->uid()].pkSeqId))),
+              std::string::npos);
+  }
 }
 
 TEST_F(TwoServersTest, AnOrderResentToBothServersAtOncePaysOnce) {
