@@ -8,6 +8,7 @@
 #include "framework/uni_event.h"
 #include "hall/boot/game_entry.h"
 #include "hall/boot/startup_clock.h"
+#include "hall/images/hall_pictures.h"
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
 #include "hall/login/game_record_list.h"
@@ -71,6 +72,7 @@ void FsmSceneLogin::OnEnter() {
   _outdated = false;
   EntryPackageCall = nullptr;
   entryPackageReady = entryPackageReady || GameEntry::IsEntryPackageReady();
+  if (entryPackageReady) StartHallPictures();
   if (!entryPackageReady && !_listeningPackage) {
     _listeningPackage = true;
     (void)UniEvent::AddListener<>(GameEventType::EntryPackageReady,
@@ -202,6 +204,7 @@ void FsmSceneLogin::UpdateProgress(float step) {
 void FsmSceneLogin::Handle_EntryPackageReady() {
   Platform::Log::Info(kTag, "Entry Package Ready!!!");
   entryPackageReady = true;
+  StartHallPictures();
   if (EntryPackageCall) {
     const std::function<void()> call = std::move(EntryPackageCall);
     EntryPackageCall = nullptr;
