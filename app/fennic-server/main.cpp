@@ -1,15 +1,20 @@
 // fennic-server: the reference game server and content server on one port.
 //   fennic-server [--host H] [--port P] [--data-dir DIR] [--content-dir DIR] [--settings FILE]
+//                 [--database URL]
 // --port 0 picks a free port; the chosen address is printed as
-// "listening on HOST:PORT" once the server accepts connections.
+// "listening on HOST:PORT" once the server accepts connections. Log lines
+// go to standard output; SIGTERM or SIGINT stop it cleanly: no new
+// connections, the requests in hand answered, the database pool closed.
 
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "server/content/content_service.h"
 #include "server/game/game_server.h"
@@ -25,7 +30,11 @@ struct Flags {
   std::string dataDir;
   std::string contentDir;
   std::string settingsFile;
+  std::string database;
 };
+
+// Requests still open this long after a stop signal are cut off.
+constexpr auto kStopGrace = std::chrono::seconds(20);
 
 int Usage(const std::string& why) { return Platform::UsageError(FennicServer::kProgram, why); }
 
@@ -41,6 +50,7 @@ bool ParsePort(const char* text, int& port) {
 
 int main(int argc, char** argv) {
   if (auto done = Platform::HandleCommonFlags(argc, argv, FennicServer::kProgram)) return *done;
+  Platform::Log::WriteToStandardOutput();
   Flags flags;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
@@ -56,6 +66,8 @@ int main(int argc, char** argv) {
       flags.contentDir = value;
     } else if (flag == "--settings") {
       flags.settingsFile = value;
+    } else if (flag == "--database") {
+      flags.database = value;
     } else {
       return Usage("unknown flag " + flag);
     }
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   gameOptions->dataDir = flags.dataDir;
+  if (!flags.database.empty()) gameOptions->settings.database.url = flags.database;
   auto game = Server::GameServer::Open(std::move(gameOptions).value());
   if (!game) {
     std::fprintf(stderr, "fennic-server: %s\n", game.error().c_str());
@@ -122,6 +135,10 @@ int main(int argc, char** argv) {
 
   int received = 0;
   sigwait(&stopSignals, &received);
-  listener.Stop();
+  Platform::Log::Info("[FennicServer]", "stopping: finishing the requests in hand");
+  listener.Drain(kStopGrace);
+  // The game server (and with it the database pool) closes on the way out.
+  game->reset();
+  Platform::Log::Info("[FennicServer]", "stopped");
   return 0;
 }

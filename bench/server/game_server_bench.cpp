@@ -5,6 +5,8 @@
 // with the production password hash are measured on their own, and so are
 // match rounds (enter a two-seat match, post its result) and level-up
 // claims (each with a fresh order id; after the first, nothing is due).
+// SQLite files by default; FENNIC_BENCH_DATABASE names a PostgreSQL
+// database instead.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <barrier>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -47,6 +50,8 @@ struct BenchServer {
         GameServer::LoadOptions(std::filesystem::path(FENNIC_BENCH_SOURCE_DIR) / "content/server/settings.json");
     if (!options) std::abort();
     options->dataDir = folder;
+    // FENNIC_BENCH_DATABASE=postgresql://... runs the same load on PostgreSQL.
+    if (const char* url = std::getenv("FENNIC_BENCH_DATABASE")) options->settings.database.url = url;
     // Every bench client comes from one address: the shipped rate limits
     // would refuse its accounts after the first ten.
     options->settings.rateLimits = {{1'000'000, 1}, {1'000'000, 1}, {1'000'000, 1}};

@@ -15,6 +15,7 @@ struct LogState {
   std::recursive_mutex mutex;
   std::atomic<LogLevel> level = LogLevel::Info;
   Log::Sink sink;
+  std::FILE* stream = nullptr;  // standard error when null
   std::set<std::string, std::less<>> switches;
 };
 
@@ -44,8 +45,15 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
     state.sink(LogRecord{level, std::string(tag), std::string(text)});
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(tag.size()), tag.data(),
+  std::FILE* stream = state.stream != nullptr ? state.stream : stderr;
+  std::fprintf(stream, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(tag.size()), tag.data(),
                static_cast<int>(text.size()), text.data());
+  if (state.stream != nullptr) std::fflush(stream);
+}
+
+void Log::WriteToStandardOutput() {
+  std::lock_guard lock(State().mutex);
+  State().stream = stdout;
 }
 
 bool Log::Enabled(LogLevel level) { return level != LogLevel::Off && level >= State().level; }

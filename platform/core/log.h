@@ -40,6 +40,9 @@ class Log {
   // "debug", "info", "warning", "error", "off"; false for anything else.
   static bool ParseLevel(std::string_view name, LogLevel& out);
 
+  // Lines without a sink go to standard output from now on, each flushed
+  // (a service's log collector reads it).
+  static void WriteToStandardOutput();
   // Replaces the output; an empty sink restores standard error. Returns the old one.
   static Sink SetSink(Sink sink);
 

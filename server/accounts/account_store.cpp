@@ -48,9 +48,11 @@ Platform::Result<std::int64_t> AccountStore::Create(Connection& connection, std:
                                                     std::int64_t nowMs) {
   auto insert = connection.Prepare(
       "INSERT INTO accounts (device_id, email, password_hash, name, avatar, frame_id, created_ms, last_login_ms) "
-      "VALUES (?, ?, ?, '', '1', 1, ?, ?)");
-  if (auto ran = insert.Bind(deviceId).Bind(email).Bind(passwordHash).Bind(nowMs).Bind(nowMs).Run(); !ran) return ran;
-  const std::int64_t uid = connection.LastInsertId();
+      "VALUES (?, ?, ?, '', '1', 1, ?, ?) RETURNING uid");
+  auto row = insert.Bind(deviceId).Bind(email).Bind(passwordHash).Bind(nowMs).Bind(nowMs).Next();
+  if (!row) return row.status();
+  if (!*row) return Platform::Status::Fail("database: the new account has no number");
+  const std::int64_t uid = insert.Int(0);
   // Until the player picks a name the account shows its number.
   if (auto named = connection.Prepare("UPDATE accounts SET name = ? WHERE uid = ?")
                        .Bind("Player" + std::to_string(uid))

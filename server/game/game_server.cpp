@@ -48,7 +48,7 @@ Platform::Result<GameServer::Options> GameServer::LoadOptions(const std::filesys
 
 Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) {
   std::unique_ptr<GameServer> server(new GameServer());
-  auto database = Database::Open(options.dataDir / kDatabaseFile);
+  auto database = Database::Open(options.settings.database, options.dataDir / kDatabaseFile);
   if (!database) return database.status();
   server->_database = std::move(database).value();
   if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
@@ -60,7 +60,7 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   }
   const ServerClock& clock = options.clock != nullptr ? *options.clock : server->_systemClock;
   GameServer* self = server.get();
-  auto pictures = PictureStore::Open(options.dataDir, options.settings.Uploads,
+  auto pictures = PictureStore::Open(options.dataDir, options.settings.database, options.settings.Uploads,
                                      [self] { return self->_context->PublicBase(); });
   if (!pictures) return pictures.status();
   server->_pictures = std::move(pictures).value();
@@ -98,6 +98,15 @@ void GameServer::Mount(HttpListener& listener) {
                              routes->WriteRefusal(request, response);
                            });
   _context->ServeOn(listener);
+  // For a load balancer or a service manager: 200 while the storage
+  // answers, 503 when it does not. Like every GET it runs on the loop: one
+  // trivial query on a pooled connection.
+  listener.router().Get("/healthz", [database = _database.get()](const RouteRequest&, httplib::Response& response) {
+    const auto reachable = database->Ping();
+    response.status = reachable ? 200 : 503;
+    response.set_content(reachable ? "ok\n" : "storage unreachable\n", "text/plain");
+    if (!reachable) Platform::Log::Warning(kTag, "health check: ", reachable.message());
+  });
   _routes->Mount(listener.router());
   _uploads->Mount(listener.router());
 }

@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -50,8 +51,14 @@ struct HttpListener::Loop {
   }
 
   net::io_context io;
-  tcp::acceptor acceptor{io};
-  net::steady_timer retry{io};
+  // Keeps the loop running while no operation is pending on it, as when the
+  // acceptor has closed and the only requests left are on the workers.
+  net::executor_work_guard<net::io_context::executor_type> running{io.get_executor()};
+  // The acceptor and its retry timer run on one strand, so Drain can close
+  // it while an accept is in flight.
+  net::strand<net::io_context::executor_type> acceptStrand{net::make_strand(io)};
+  tcp::acceptor acceptor{acceptStrand};
+  net::steady_timer retry{acceptStrand};
   std::size_t loopThreads = 0;
   std::size_t workerThreads = 0;
   std::unique_ptr<net::thread_pool> workers;
@@ -111,6 +118,21 @@ void HttpListener::Run() {
 
 void HttpListener::Start() {
   _thread = std::thread([this] { Run(); });
+}
+
+void HttpListener::Drain(std::chrono::milliseconds limit) {
+  if (_loop->stopped) return;
+  _loop->front.draining = true;
+  net::post(_loop->acceptStrand, [this] {
+    boost::system::error_code ignored;
+    _loop->acceptor.close(ignored);
+  });
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (_loop->front.busy > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (_loop->front.busy > 0)
+    Platform::Log::Warning("[FennicServer]", _loop->front.busy.load(), " requests still open at the stop");
+  Stop();
 }
 
 void HttpListener::Stop() {

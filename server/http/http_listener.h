@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -55,6 +56,10 @@ class HttpListener {
   void Run();
   // Serves on a thread of its own (tests, embedding).
   void Start();
+  // Stops accepting, lets the requests being decided or answered finish
+  // (their connections close after the answer), then stops; requests still
+  // open after `limit` are cut off.
+  void Drain(std::chrono::milliseconds limit);
   void Stop();
 
   const std::string& Host() const { return _host; }

@@ -48,6 +48,8 @@ void HttpSession::Start() {
 // An idle connection waits for its next request's first bytes under the
 // idle time-out; the header then has its own.
 void HttpSession::WaitForRequest() {
+  SetBusy(false);
+  if (_front.draining) return Finish();
   _request = httplib::Request();
   _response = httplib::Response();
   _file = FileAnswer();
@@ -153,6 +155,7 @@ std::size_t HttpSession::BodyLimit() const {
 }
 
 void HttpSession::Decide() {
+  SetBusy(true);
   if (_request.method == "POST") {
     // Game endpoints touch the database: decided off the loop, on the
     // bounded pool, and answered back on this connection's strand.
@@ -182,6 +185,7 @@ void HttpSession::Refuse(int status) {
 
 void HttpSession::Answer() {
   if (_response.status == -1) _response.status = 200;
+  if (_front.draining) _keepAlive = false;
   if (_response.has_header("Connection") && beast::iequals(_response.get_header_value("Connection"), "close")) {
     _keepAlive = false;
   }
@@ -318,7 +322,14 @@ void HttpSession::DrainAndClose() {
   });
 }
 
+void HttpSession::SetBusy(bool busy) {
+  if (busy == _busy) return;
+  _busy = busy;
+  _front.busy += busy ? 1 : -1;
+}
+
 void HttpSession::Finish() {
+  SetBusy(false);
   beast::error_code ignored;
   _stream.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
   _stream.close();

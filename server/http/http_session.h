@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,11 @@ struct HttpFront {
   // Writes the body of a refusal the front gives on its own (413, 422).
   std::function<void(const httplib::Request&, httplib::Response&)> refusal;
   boost::asio::thread_pool* workers = nullptr;
+  // Requests being decided or answered; the listener waits for them when it
+  // drains.
+  mutable std::atomic<int> busy{0};
+  // Once set, answers close their connection and no new request is read.
+  std::atomic<bool> draining{false};
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
@@ -58,6 +64,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void SendFile();
   void Finish();
   void DrainAndClose();
+  void SetBusy(bool busy);
 
   std::size_t BodyLimit() const;
 
@@ -69,6 +76,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   httplib::Response _response;
   bool _head = false;
   bool _keepAlive = true;
+  bool _busy = false;        // counted in the front's `busy`
   bool _bodyUnread = false;  // a refusal left the body in the socket
   std::size_t _drained = 0;
   // The file part of an answer still to go: [offset, end) of the provider.

@@ -73,7 +73,7 @@ Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSG
   for (const auto& row : result->rankList) {
     if (row.uid == 0 || row.rewards.empty()) continue;
     auto mark = connection.Prepare(
-        "INSERT OR IGNORE INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?)");
+        "INSERT INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING");
     if (auto ran = mark.Bind(match.seqId).Bind(std::int64_t{row.uid}).Bind(Platform::Json::Write(row.rewards)).Bind(nowMs).Run(); !ran)
       return ran;
     if (connection.Changes() == 0) continue;
@@ -274,7 +274,7 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
     if (entry == nullptr) return Refusal<MSGGameResultData>(ResultCode::BadRequest, "There is no such game.");
     if (body.gameId != 0 && body.gameId != match.gameId)
       return Refusal<MSGGameResultData>(ResultCode::BadRequest, "The result is for another deal.");
-    auto seat = connection.Prepare("SELECT score IS NULL FROM match_seats WHERE seq_id = ? AND uid = ?");
+    auto seat = connection.Prepare("SELECT CASE WHEN score IS NULL THEN 1 ELSE 0 END FROM match_seats WHERE seq_id = ? AND uid = ?");
     seat.Bind(seqId).Bind(uid);
     auto row = seat.Next();
     if (!row) return row.status();
@@ -310,6 +310,16 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
   });
 }
 
+namespace {
+
+// How long a claim on a bot seat holds: well past a run's timeout, so a seat
+// waiting in a busy process's queue is not played twice.
+std::int64_t BotClaimMs(const BotSettings& bots) {
+  return std::max<std::int64_t>(5 * 60, 4 * bots.timeoutSeconds) * 1000;
+}
+
+}  // namespace
+
 Platform::Result<std::vector<BotSeat>> MatchBook::SeatBots(std::int64_t nowMs) {
   return _database.Write([&](Connection& connection) -> Platform::Result<std::vector<BotSeat>> {
     auto due = connection.Prepare(
@@ -338,9 +348,14 @@ Platform::Result<std::vector<BotSeat>> MatchBook::SeatBots(std::int64_t nowMs) {
       auto mark = connection.Prepare("UPDATE matches SET bots_seated = 1 WHERE seq_id = ?");
       if (auto ran = mark.Bind(seqId).Run(); !ran) return ran;
     }
+    // Each bot seat is claimed for a while by the process that plays it, so
+    // another process on the same database leaves it alone; a claim that
+    // runs out (its process stopped) is taken again.
     auto open = connection.Prepare(
         "SELECT s.seq_id, s.seat, m.game_id, m.entry_id FROM match_seats s JOIN matches m ON m.seq_id = s.seq_id "
-        "WHERE s.uid IS NULL AND s.score IS NULL AND m.completed_ms IS NULL ORDER BY m.created_ms, s.seat");
+        "WHERE s.uid IS NULL AND s.score IS NULL AND m.completed_ms IS NULL "
+        "AND (s.bot_claim_ms IS NULL OR s.bot_claim_ms <= ?) ORDER BY m.created_ms, s.seat");
+    open.Bind(nowMs);
     std::vector<BotSeat> seats;
     for (;;) {
       auto row = open.Next();
@@ -349,6 +364,11 @@ Platform::Result<std::vector<BotSeat>> MatchBook::SeatBots(std::int64_t nowMs) {
       const MSGGameData* entry = EntryOf(static_cast<std::int32_t>(open.Int(3)));
       seats.push_back({open.Text(0), static_cast<std::int32_t>(open.Int(1)), static_cast<std::int32_t>(open.Int(2)),
                        entry != nullptr ? entry->playKind : ESolitaireGameItemType::ThreeCardDraw});
+    }
+    const std::int64_t claimedUntil = nowMs + BotClaimMs(_settings.bots);
+    for (const BotSeat& seat : seats) {
+      auto claim = connection.Prepare("UPDATE match_seats SET bot_claim_ms = ? WHERE seq_id = ? AND seat = ?");
+      if (auto ran = claim.Bind(claimedUntil).Bind(seat.seqId).Bind(std::int64_t{seat.seat}).Run(); !ran) return ran;
     }
     return seats;
   });

@@ -51,8 +51,8 @@ class MatchBook {
                                                                        const GameMessage::MSGGameResultBody& body,
                                                                        std::int64_t nowMs);
 
-  // Seats bots in every match whose wait is over, and lists every bot seat
-  // of an open match still unscored.
+  // Seats bots in every match whose wait is over, and claims for this
+  // process every bot seat of an open match still unscored and unclaimed.
   Platform::Result<std::vector<BotSeat>> SeatBots(std::int64_t nowMs);
   // A bot's total; any failure scores 0.
   Platform::Status ScoreBot(const BotSeat& seat, std::int32_t score, std::int64_t nowMs);

@@ -73,7 +73,7 @@ Platform::Result<std::vector<UnitAmount>> PaidTo(Connection& connection, std::st
 }  // namespace
 
 Platform::Status MarkCollected(Connection& connection, std::string_view seqId, std::int64_t uid, std::int64_t nowMs) {
-  return connection.Prepare("INSERT OR IGNORE INTO match_collections (seq_id, uid, collected_ms) VALUES (?, ?, ?)")
+  return connection.Prepare("INSERT INTO match_collections (seq_id, uid, collected_ms) VALUES (?, ?, ?) ON CONFLICT DO NOTHING")
       .Bind(seqId)
       .Bind(uid)
       .Bind(nowMs)
@@ -104,7 +104,7 @@ Platform::Result<GameMessage::MSGGameRecordsDataList> MatchRecords::List(std::in
     std::map<std::string, std::size_t, std::less<>> at;
     auto matches = connection.Prepare(
         "SELECT m.seq_id, m.entry_id, m.game_id, m.player_count, m.max_score, m.created_ms, m.wait_end_ms, "
-        "m.deadline_ms, m.completed_ms IS NOT NULL, c.uid IS NOT NULL FROM match_seats s "
+        "m.deadline_ms, CASE WHEN m.completed_ms IS NULL THEN 0 ELSE 1 END, CASE WHEN c.uid IS NULL THEN 0 ELSE 1 END FROM match_seats s "
         "JOIN matches m ON m.seq_id = s.seq_id "
         "LEFT JOIN match_collections c ON c.seq_id = s.seq_id AND c.uid = s.uid "
         "WHERE s.uid = ? ORDER BY m.created_ms DESC, m.seq_id");
@@ -208,7 +208,7 @@ Platform::Result<MatchAnswer<GameMessage::MSGHundredRaceClaimData>> MatchRecords
     Claim claim;
     if (TextOf(own->status) == "claimed") {
       auto mark = connection.Prepare(
-          "INSERT OR IGNORE INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?)");
+          "INSERT INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING");
       if (auto ran = mark.Bind(seqId).Bind(uid).Bind(Platform::Json::Write(own->rewards)).Bind(nowMs).Run(); !ran)
         return ran;
       if (connection.Changes() > 0) {

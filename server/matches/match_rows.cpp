@@ -18,7 +18,7 @@ bool IsRace(ESolitaireGameItemType kind) {
 Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std::string_view seqId) {
   auto query = connection.Prepare(
       "SELECT seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, deadline_ms, "
-      "completed_ms IS NOT NULL FROM matches WHERE seq_id = ?");
+      "CASE WHEN completed_ms IS NULL THEN 0 ELSE 1 END FROM matches WHERE seq_id = ?");
   query.Bind(seqId);
   auto row = query.Next();
   if (!row) return row.status();

@@ -11,7 +11,7 @@ Platform::Result<ReportAnswer> RoundExperienceRule::Pay(Connection& connection, 
   auto sits = SitsIn(connection, uid, report.name);
   if (!sits) return sits.status();
   if (!*sits) return ReportAnswer{ResultCode::RuleRefused, "You have no seat in this match.", {}};
-  auto mark = connection.Prepare("INSERT OR IGNORE INTO match_experience (seq_id, uid) VALUES (?, ?)");
+  auto mark = connection.Prepare("INSERT INTO match_experience (seq_id, uid) VALUES (?, ?) ON CONFLICT DO NOTHING");
   if (auto ran = mark.Bind(report.name).Bind(uid).Run(); !ran) return ran;
   if (connection.Changes() > 0) {
     const UnitAmount experience{"experience", _experience};

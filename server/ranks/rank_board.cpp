@@ -147,7 +147,7 @@ Platform::Result<MatchAnswer<GameMessage::MSGUnit>> RankBoard::Settle(std::int64
     const auto prize = PrizeOf(rank);
     GameMessage::MSGUnit answer{std::string("diamond"), 0};
     auto mark = connection.Prepare(
-        "INSERT OR IGNORE INTO rank_settlements (period, uid, rewards, settled_ms) VALUES (?, ?, ?, ?)");
+        "INSERT INTO rank_settlements (period, uid, rewards, settled_ms) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING");
     if (auto ran = mark.Bind(std::int64_t{activityId}).Bind(uid).Bind(Platform::Json::Write(prize)).Bind(nowMs).Run();
         !ran)
       return ran;

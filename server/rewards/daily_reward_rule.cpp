@@ -22,7 +22,7 @@ Platform::Result<ReportAnswer> DailyRewardRule::Pay(Connection& connection, std:
   }
   auto count = connection.Prepare(
       "INSERT INTO daily_claims (uid, rule, day, count) VALUES (?, ?, ?, 1) "
-      "ON CONFLICT (uid, rule, day) DO UPDATE SET count = count + 1");
+      "ON CONFLICT (uid, rule, day) DO UPDATE SET count = daily_claims.count + 1");
   if (auto ran = count.Bind(uid).Bind(_type).Bind(day.today).Run(); !ran) return ran;
   auto balances = BalanceBook::Read(connection, uid);
   if (!balances) return balances.status();

@@ -56,6 +56,8 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
   if (think.size() != 2 || think[0] < 0 || think[1] < think[0] || think[1] > 60)
     return fail("bots.thinkSeconds", "must be [low, high] with 0 <= low <= high <= 60");
   if (settings.bots.workers < 1 || settings.bots.workers > 64) return fail("bots.workers", "must be from 1 to 64");
+  if (settings.database.poolSize < 1 || settings.database.poolSize > 1024)
+    return fail("database.poolSize", "must be from 1 to 1024");
   if (settings.records.awardedLimit < 1 || settings.records.awardedLimit > 1000)
     return fail("records.awardedLimit", "must be from 1 to 1000");
   if (settings.rank.periodSeconds < 1 || settings.rank.periodSeconds > 366LL * 24 * 60 * 60)

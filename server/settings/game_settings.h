@@ -14,6 +14,7 @@
 
 #include "platform/core/json/json_record.h"
 #include "platform/core/result.h"
+#include "server/storage/database_settings.h"
 #include "server/uploads/upload_settings.h"
 
 namespace Server {
@@ -153,9 +154,10 @@ struct GameSettings {
   BotSettings bots;
   RecordSettings records;
   RankSettings rank;
+  DatabaseSettings database;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, Uploads, match, rewards, bots, records, rank)
+                     rateLimits, events, Uploads, match, rewards, bots, records, rank, database)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

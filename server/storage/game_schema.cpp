@@ -196,12 +196,19 @@ CREATE TABLE rank_settlements (
 CREATE INDEX match_seats_by_score_time ON match_seats (scored_ms) WHERE uid IS NOT NULL;
 )sql";
 
+// Version 6: the time until which a server process has claimed a bot seat
+// to play it; NULL when none has.
+constexpr const char* kVersion6 = R"sql(
+ALTER TABLE match_seats ADD COLUMN bot_claim_ms INTEGER;
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4},
     {5, kVersion5},
+    {6, kVersion6},
 };
 
 }  // namespace

@@ -10,44 +10,47 @@ namespace {
 
 constexpr const char* kTag = "[Storage]";
 
-Platform::Result<int> ReadVersion(Connection& connection) {
-  if (auto made = connection.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"); !made)
-    return made;
-  auto query = connection.Prepare("SELECT version FROM schema_version");
+// The version table's name comes from the code, never from outside.
+Platform::Result<int> ReadVersion(Database& database, Connection& connection, const std::string& table) {
+  if (auto locked = database.LockSchema(connection); !locked) return locked;
+  const std::string create = "CREATE TABLE IF NOT EXISTS " + table + " (version INTEGER NOT NULL)";
+  if (auto made = connection.Execute(create.c_str()); !made) return made;
+  auto query = connection.Prepare("SELECT version FROM " + table);
   auto row = query.Next();
   if (!row) return row.status();
   return *row ? static_cast<int>(query.Int(0)) : 0;
 }
 
-Platform::Status WriteVersion(Connection& connection, int version) {
-  if (auto cleared = connection.Prepare("DELETE FROM schema_version").Run(); !cleared) return cleared;
-  return connection.Prepare("INSERT INTO schema_version (version) VALUES (?)").Bind(std::int64_t{version}).Run();
+Platform::Status WriteVersion(Connection& connection, const std::string& table, int version) {
+  if (auto cleared = connection.Prepare("DELETE FROM " + table).Run(); !cleared) return cleared;
+  return connection.Prepare("INSERT INTO " + table + " (version) VALUES (?)").Bind(std::int64_t{version}).Run();
 }
 
 }  // namespace
 
-Platform::Result<int> SchemaVersion(Database& database) {
-  return database.Write([](Connection& connection) { return ReadVersion(connection); });
+Platform::Result<int> SchemaVersion(Database& database, const std::string& table) {
+  return database.Write([&](Connection& connection) { return ReadVersion(database, connection, table); });
 }
 
-Platform::Status Migrate(Database& database, std::span<const Migration> steps) {
+Platform::Status Migrate(Database& database, std::span<const Migration> steps, const std::string& table) {
   const int latest = steps.empty() ? 0 : steps.back().version;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i].version != static_cast<int>(i) + 1) return Platform::Status::Fail("migrations out of order");
   }
   for (const Migration& step : steps) {
-    // Each step reads the version again under the write lock, so two servers
-    // started on one file cannot both run a step.
+    // Each step reads the version again under the schema lock, so two
+    // servers started on one database cannot both run a step.
     auto ran = database.Write([&](Connection& connection) -> Platform::Result<bool> {
-      auto version = ReadVersion(connection);
+      auto version = ReadVersion(database, connection, table);
       if (!version) return version.status();
       if (*version > latest) {
         return Platform::Status::Fail("the database is at schema version " + std::to_string(*version) +
                                       ", newer than this server's " + std::to_string(latest));
       }
       if (*version >= step.version) return false;
-      if (auto applied = connection.Execute(step.sql); !applied) return applied;
-      if (auto written = WriteVersion(connection, step.version); !written) return written;
+      const std::string sql = database.SchemaSql(step.sql);
+      if (auto applied = connection.Execute(sql.c_str()); !applied) return applied;
+      if (auto written = WriteVersion(connection, table, step.version); !written) return written;
       return true;
     });
     if (!ran) return ran.status();

@@ -34,10 +34,15 @@ CREATE INDEX uploads_unbound ON uploads (created_ms) WHERE bound = 0;
 }  // namespace
 
 Platform::Result<std::unique_ptr<PictureStore>> PictureStore::Open(const std::filesystem::path& dataDir,
+                                                                   const DatabaseSettings& databaseSettings,
                                                                    UploadSettings settings, PublicBase publicBase) {
-  auto database = Database::Open(dataDir / kDatabaseFile);
+  auto database = Database::Open(databaseSettings, dataDir / kDatabaseFile);
   if (!database) return database.status();
-  if (auto migrated = Migrate(**database, kSteps); !migrated) return migrated;
+  // In a database shared with the game's tables the uploads keep their own
+  // version; their own file keeps the plain one.
+  const std::string versions = (*database)->kind() == Database::Kind::SQLite ? kSchemaVersionTable
+                                                                              : "upload_schema_version";
+  if (auto migrated = Migrate(**database, kSteps, versions); !migrated) return migrated;
   std::filesystem::path folder = dataDir / kFolder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);

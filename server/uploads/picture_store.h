@@ -17,6 +17,7 @@
 
 #include "platform/core/result.h"
 #include "server/storage/database.h"
+#include "server/storage/database_settings.h"
 #include "server/uploads/upload_settings.h"
 
 namespace Server {
@@ -30,7 +31,11 @@ class PictureStore {
   // addresses are it + "pictures/<id>.png". It is asked each time, since the
   // listener whose address it may be starts after the store opens.
   using PublicBase = std::function<std::string()>;
+  // The notes live in `database`'s store: uploads.sqlite3 in the data
+  // folder, or the shared PostgreSQL database. The pictures themselves are
+  // files in the data folder, which every server process must share.
   static Platform::Result<std::unique_ptr<PictureStore>> Open(const std::filesystem::path& dataDir,
+                                                              const DatabaseSettings& database,
                                                               UploadSettings settings, PublicBase publicBase);
 
   // Stores `png` for `uid` unless the account has used its uploads of the

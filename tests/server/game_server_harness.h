@@ -123,12 +123,17 @@ class ClientRoad {
   // Posts each body to its path at once, all in flight together, and steps
   // frames until every one is answered.
   std::vector<Answer> PostAll(const std::vector<std::pair<std::string, std::string>>& requests, bool encrypted) {
+    return PostAllTo(std::vector<std::string>(requests.size(), Base()), requests, encrypted);
+  }
+  // The same with each request sent to its own server ("http://HOST:PORT").
+  std::vector<Answer> PostAllTo(const std::vector<std::string>& bases,
+                                const std::vector<std::pair<std::string, std::string>>& requests, bool encrypted) {
     std::vector<Answer> answers(requests.size());
     std::size_t answered = 0;
     const std::size_t actionsBefore = actions.calls.size();
     for (std::size_t i = 0; i < requests.size(); ++i) {
       poster.HttpsPost(
-          "Test", Base() + requests[i].first, requests[i].second, Protocol::RetryState::Break, false,
+          "Test", bases[i] + requests[i].first, requests[i].second, Protocol::RetryState::Break, false,
           [&answers, &answered, i](const Protocol::MsgState& state, const GameMessage::MSGBaseResponse& envelope) {
             answers[i].state = state;
             answers[i].envelope = envelope;

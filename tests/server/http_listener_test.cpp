@@ -9,7 +9,10 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "tests/server/raw_exchange.h"
@@ -147,6 +150,59 @@ TEST_F(HttpListenerTest, ATakenAddressIsRefused) {
   auto bound = second.Bind("127.0.0.1", listener.Port());
   ASSERT_FALSE(bound);
   EXPECT_EQ(bound.error(), "address in use: 127.0.0.1:" + std::to_string(listener.Port()));
+}
+
+}  // namespace
+}  // namespace Server
+
+namespace Server {
+namespace {
+
+// A stop drains: the request being decided when it comes is answered (and
+// its connection closed), and no connection is accepted after it.
+TEST(HttpListenerDrainTest, ARequestInHandIsAnsweredAndNoNewOneIsTaken) {
+  HttpListener listener;
+  listener.SetThreads(1, 2);
+  std::mutex lock;
+  std::condition_variable changed;
+  bool entered = false, release = false;
+  listener.router().Post("/slow", [&](const RouteRequest&, httplib::Response& response) {
+    std::unique_lock held(lock);
+    entered = true;
+    changed.notify_all();
+    changed.wait(held, [&] { return release; });
+    response.set_content("done", "text/plain");
+  });
+  auto port = listener.Bind("127.0.0.1", 0);
+  ASSERT_TRUE(port);
+  listener.Start();
+
+  Testing::RawAnswer answer;
+  std::thread client([&] {
+    answer = Testing::Exchange(*port, "POST /slow HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+  });
+  {
+    std::unique_lock held(lock);
+    ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(10), [&] { return entered; }));
+  }
+  std::thread stopper([&] { listener.Drain(std::chrono::seconds(10)); });
+  // Once the acceptor has closed, a new connection is refused.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int fd = -1;
+  while ((fd = Connect(*port)) >= 0 && std::chrono::steady_clock::now() < deadline) {
+    ::close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_LT(fd, 0) << "still accepting while draining";
+  {
+    std::lock_guard held(lock);
+    release = true;
+  }
+  changed.notify_all();
+  client.join();
+  stopper.join();
+  EXPECT_EQ(answer.statusLine, "HTTP/1.1 200 OK");
+  EXPECT_EQ(answer.body, "done");
 }
 
 }  // namespace

@@ -53,13 +53,16 @@ class ServerProcess {
       ::_exit(127);
     }
     ::close(out[1]);
-    // Blocks until the server has printed its line (or exited without one).
+    // Blocks until the server has printed its line (or exited without one);
+    // the log lines before it are passed over.
     FILE* stream = ::fdopen(out[0], "r");
-    char line[256] = {};
-    if (stream != nullptr && std::fgets(line, sizeof(line), stream) != nullptr) {
+    char line[1024] = {};
+    while (stream != nullptr && std::fgets(line, sizeof(line), stream) != nullptr) {
       _line = line;
       const auto colon = _line.rfind(':');
-      if (_line.rfind("listening on ", 0) == 0 && colon != std::string::npos) _port = std::atoi(_line.c_str() + colon + 1);
+      if (_line.rfind("listening on ", 0) != 0 || colon == std::string::npos) continue;
+      _port = std::atoi(_line.c_str() + colon + 1);
+      break;
     }
     if (stream != nullptr) std::fclose(stream);
   }
