@@ -1,5 +1,7 @@
 #include "server/storage/game_schema.h"
 
+#include "server/storage/app_resume_schema.h"
+
 namespace Server {
 
 namespace {
@@ -202,6 +204,8 @@ constexpr Migration kSteps[] = {
     {3, kVersion3},
     {4, kVersion4},
     {5, kVersion5},
+    // Version 6: app-resume notices (app_resume_schema.h).
+    {6, kAppResumeSchema},
 };
 
 }  // namespace
