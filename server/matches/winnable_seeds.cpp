@@ -106,7 +106,7 @@ void WinnableSeeds::Fill() {
       pool->seeds.push_back(*found);
     } else if (!_stopping) {
       pool->restingUntil = std::chrono::steady_clock::now() + _rest;
-      Platform::Log::Warning(kTag, "the bot won none of ", kTriesPerSeed, " ", std::string(table.variant), " ",
+      Platform::Log::Info(kTag, "the bot won none of ", kTriesPerSeed, " ", std::string(table.variant), " ",
                              std::string(table.rule), " deals; that pool rests at ", pool->seeds.size(), " seeds");
     }
   }
