@@ -28,22 +28,18 @@ WinnableSeeds::~WinnableSeeds() {
   _worker.join();
 }
 
-WinnableSeeds::Pool& WinnableSeeds::PoolOf(GameMessage::ESolitaireGameItemType kind) {
+std::size_t WinnableSeeds::IndexOf(GameMessage::ESolitaireGameItemType kind) const {
   const DealTable table = TableOf(kind);
-  for (Pool& pool : _pools)
-    if (pool.table == table) return pool;
-  return _pools.front();
-}
-
-const WinnableSeeds::Pool& WinnableSeeds::PoolOf(GameMessage::ESolitaireGameItemType kind) const {
-  return const_cast<WinnableSeeds*>(this)->PoolOf(kind);
+  for (std::size_t i = 0; i < _pools.size(); ++i)
+    if (_pools[i].table == table) return i;
+  return 0;
 }
 
 std::optional<std::int32_t> WinnableSeeds::Take(GameMessage::ESolitaireGameItemType kind) {
   std::optional<std::int32_t> seed;
   {
     std::lock_guard lock(_lock);
-    Pool& pool = PoolOf(kind);
+    Pool& pool = _pools[IndexOf(kind)];
     pool.restingUntil.reset();
     if (!pool.seeds.empty()) {
       seed = pool.seeds.front();
@@ -56,7 +52,7 @@ std::optional<std::int32_t> WinnableSeeds::Take(GameMessage::ESolitaireGameItemT
 
 std::size_t WinnableSeeds::Pooled(GameMessage::ESolitaireGameItemType kind) const {
   std::lock_guard lock(_lock);
-  return PoolOf(kind).seeds.size();
+  return _pools[IndexOf(kind)].seeds.size();
 }
 
 WinnableSeeds::Pool* WinnableSeeds::Short(std::chrono::steady_clock::time_point now) {

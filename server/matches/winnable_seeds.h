@@ -53,8 +53,8 @@ class WinnableSeeds {
   Pool* Short(std::chrono::steady_clock::time_point now);
   // The earliest end of a pool's rest, if any rests.
   std::optional<std::chrono::steady_clock::time_point> NextRestEnd() const;
-  Pool& PoolOf(GameMessage::ESolitaireGameItemType kind);
-  const Pool& PoolOf(GameMessage::ESolitaireGameItemType kind) const;
+  // The pool of the table `kind` is played on.
+  std::size_t IndexOf(GameMessage::ESolitaireGameItemType kind) const;
 
   const std::unique_ptr<SeedCheck> _check;
   const std::size_t _poolSize;

@@ -146,12 +146,14 @@ TEST(WinnableSeedsTest, WithWinnableOnlyTheServerSeatsDealsTheBotWins) {
 TEST(WinnableSeedsTest, AnEmptyPoolDealsAPlainSeedAtOnce) {
   GameSettings settings = MatchSettingsForTests();
   settings.deals.winnableOnly = true;
+  // The bot wins nothing here, so the pool never holds a seed.
   auto owned = std::make_unique<CountingCheck>(false);
   CountingCheck& check = *owned;
   RunningGameServer server(settings, {}, std::move(owned));
   ASSERT_TRUE(PollUntil([&] { return check.Checks(kThreeCardKlondike) >= WinnableSeeds::kTriesPerSeed; }));
   Player player(server.road(), "winnable-empty");
   const MSGSolitaireData match = player.EnterPaid();
+  EXPECT_EQ(server.game->winnableSeeds()->Pooled(Kind::ThreeCardDraw), 0u);
   EXPECT_GE(match.gameId, 1);
   EXPECT_EQ(match.balls, Platform::PinnedDeal(static_cast<std::uint64_t>(match.gameId), 52));
 }
