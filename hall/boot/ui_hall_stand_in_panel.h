@@ -2,26 +2,38 @@
 // The hall until its full screen replaces it ("UIHallStandIn" in the hall
 // package, panel 13): who signed in (name, user id, level, credits, bonus
 // credits, diamonds), an "Account" button that opens the account dialog,
-// and the lobby's tiles under "Lobby". The hall state shows it on entry and
-// fills it again on every show.
+// and the lobby's tiles under "Lobby". The hall state shows it on entry
+// (it fills the player's line again on every show) and starts it with each
+// run of the start sequence, which draws the lobby as the start type asks.
 
 #include <memory>
 
 #include "framework/ui/base_panel.h"
 #include "hall/lobby/hall_lobby_view.h"
+#include "hall/zone/hall_panel_interface.h"
 
 namespace Hall {
 
-class UIHallStandInPanel final : public ClientFramework::BasePanel {
+class UIHallStandInPanel final : public ClientFramework::BasePanel, public IHallPanel {
  public:
   static constexpr const char* kLocation = "UIHallStandIn";
   UIHallStandInPanel();
+
+  // Login, DayUpdate and UserExchanged draw the lobby; back from a match
+  // (OnEnterGameRequestBaseDta) only the tiles whose entry left go;
+  // Register changes nothing. Unless the tutorial is pending the loading
+  // panel and both masks close.
+  void GameStart(EGameStartType startType) override;
+  void BackFromGame() override;
+  HallLobbyView* Lobby() const { return _lobby.get(); }
 
  protected:
   void OnCreate() override;
   void OnShow() override;
 
  private:
+  void FillPlayer();
+
   std::unique_ptr<HallLobbyView> _lobby;
 };
 

@@ -67,6 +67,9 @@ class FsmSceneLogin final : public ClientFramework::IStateNode {
 
  private:
   Platform::Routine RequestBaseGameDataSteps();
+  // The record's creation time (written once) and this sign-in's, for the
+  // analytics events.
+  void RecordLoginTimes(std::int64_t serverMillis);
   void Subscribe(bool on);
 
   ClientFramework::StateMachine* _machine = nullptr;

@@ -8,6 +8,7 @@
 #include "hall/login/account/ui_account_panels.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
+#include "hall/zone/game_zone.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "protocol/requests/fennic_message_mgr.h"
@@ -63,6 +64,7 @@ void UIFirstPagePanel::OnCreate() {
 
 void UIFirstPagePanel::OnShow() {
   Platform::Log::Info(kTag, "GuestLoginShow");
+  GameZone::LogEvent("GuestLoginShow");
   _namePending = true;
   _sending = false;
   avatarUrl = kFoxAvatar;
@@ -87,6 +89,7 @@ void UIFirstPagePanel::FillRandomName() {
 void UIFirstPagePanel::ClickNext() {
   if (_sending) return;
   Platform::Log::Info(kTag, "GuestLoginClick");
+  GameZone::LogEvent("GuestLoginClick");
   if (_namePending) {
     _namePending = false;
     FillRandomName();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "hall/zone/hall_tips.h"
+#include "platform/core/math.h"
 #include "protocol/messages/common_records.h"
 #include "protocol/messages/game_base_records.h"
 
@@ -102,6 +104,29 @@ struct GameZone {
   // DetailRewardCacheSize of them, the oldest leaving first.
   static bool GetDetailReward(const std::string& rewardJson, ConvertedAssets& out);
   static std::size_t DetailRewardCacheCount();
+
+  // Screens: the input blocker (185, optionally with its loading sign),
+  // the blocker with the running sign (186), the loading panel (181) and
+  // the tinted shadow (12). Nothing happens before the panel manager exists.
+  static void ShowUIMaskEmpty(bool showLoading = false);
+  static void CloseUIMaskEmpty();
+  static void ShowUIMaskRunning();
+  static void CloseUIMaskRunning();
+  static void ShowUILoading();
+  static void CloseUILoading();
+  static void ShowMaskShadows(const Platform::Color& color);
+  static void CloseMaskShadows();
+
+  // Messages. While the patching panel is open its own message box shows
+  // the tip; otherwise the hall's tip panel, once the hall package is in;
+  // before that the tip is dropped (logged). Banners need the hall package.
+  static void ShowTipMsg(const std::string& msg, bool isDieMsg = false);
+  static void ShowTipMsg(const std::string& msg, std::function<void()> ok, bool isDieMsg = false);
+  static void ShowTipMsg(const std::string& title, const std::string& msg, std::function<void()> ok,
+                         std::function<void()> cancel, const std::string& okTitle = {},
+                         const std::string& cancelTitle = {}, bool isDieMsg = false);
+  static void ShowBannerTip(const std::string& msg);
+  static bool HallPackageLoaded();
 
   // Marks the tutorial done in the record and saves it; `call` runs when
   // the save is answered.

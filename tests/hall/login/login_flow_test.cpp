@@ -14,6 +14,7 @@
 #include "hall/login/first_page_opener.h"
 #include "hall/login/account/account_notices.h"
 #include "hall/login/account/ui_account_panels.h"
+#include "hall/hallscene/fsm_scene_hall.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/login/ui_first_page_panel.h"
 #include "platform/core/rect_transform.h"
@@ -48,7 +49,7 @@ std::size_t Count(const Platform::ScopedLogCapture& log, std::string_view fragme
 
 std::size_t HallEntries(const Platform::ScopedLogCapture& log) {
   std::size_t count = 0;
-  for (const auto& record : log.Records()) count += record.tag == "Fsm Scene Hall" && record.text == "OnEnter" ? 1 : 0;
+  for (const auto& record : log.Records()) count += record.tag == FsmSceneHall::kTag && record.text.starts_with("hall for ") ? 1 : 0;
   return count;
 }
 
@@ -88,8 +89,12 @@ class LoginFlowTest : public BootFixture {
     AppVersionSystem::SetLocalVersion("");
   }
 
+  // In the hall and taking input: a new player's tutorial keeps the running
+  // mask up until the record has it done.
   static bool InHall() {
-    return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall";
+    using ClientFramework::UIManager;
+    return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall" &&
+           !(UIManager::HasInstance() && UIManager::Instance()->IsShowing(ClientFramework::UIType::UIMaskRunning));
   }
   // One start of the client on the same data folder, up to `until`.
   void Run(const std::function<bool()>& until, Platform::ScopedLogCapture& log) {
@@ -360,9 +365,10 @@ TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
   FirstPageOpener::Install(&firstPage);
   Platform::ScopedLogCapture log;
   Run(InHall, log);
-  // The hall marks the tutorial done and saves the record; a save still in
+  // The hall's start saves the record for the new day and again with the
+  // tutorial done (after the new record's first save); a save still in
   // flight when the account goes would be answered with an expired session.
-  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] UpdateUserData ") == 2; })) << log.Joined();
+  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] UpdateUserData ") == 3; })) << log.Joined();
   const std::string code = ClientFramework::AppConfigs::secrets().AccountDeleteCode;
   ASSERT_EQ(code.size(), 8u);
   UIAccountSignInPanel* signIn = ShowSignIn(false, {});

@@ -1,0 +1,35 @@
+#include "hall/hallscene/hall_services.h"
+
+#include "platform/core/log.h"
+
+namespace Hall {
+
+IHallStartServices& IHallStartServices::Fallback() {
+  static IHallStartServices none;
+  return none;
+}
+
+IGameActivities& IGameActivities::Fallback() {
+  static IGameActivities none;
+  return none;
+}
+
+IHallMusic& IHallMusic::Fallback() {
+  static IHallMusic none;
+  return none;
+}
+
+void IHallLinkTargets::ShowGameDetails(std::int32_t gameId) {
+  Platform::Log::Info("[DeepLink]", "no game details in this client yet; game ", gameId, " not shown");
+}
+
+void IHallLinkTargets::ShowClub(std::int32_t clubId) {
+  Platform::Log::Info("[DeepLink]", "no club pages in this client yet; club ", clubId, " not shown");
+}
+
+IHallLinkTargets& IHallLinkTargets::Fallback() {
+  static IHallLinkTargets logging;
+  return logging;
+}
+
+}  // namespace Hall

@@ -1,0 +1,100 @@
+// GameZone's screen covers and messages.
+
+#include <utility>
+
+#include "framework/boot/ui_patching_panel.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_type.h"
+#include "hall/boot/game_entry.h"
+#include "hall/zone/game_zone.h"
+#include "hall/zone/ui_mask_panels.h"
+#include "platform/core/log.h"
+
+namespace Hall {
+namespace {
+
+using ClientFramework::UIManager;
+using ClientFramework::UIType;
+
+constexpr std::string_view kTag = "GameZone";
+
+template <typename Panel>
+Panel* Show(UIType type) {
+  if (!UIManager::HasInstance()) return nullptr;
+  return UIManager::Instance()->ShowUI<Panel>(type);
+}
+
+void Close(UIType type) {
+  if (UIManager::HasInstance()) UIManager::Instance()->Close(type);
+}
+
+}  // namespace
+
+void GameZone::ShowUIMaskEmpty(bool showLoading) {
+  if (auto* mask = Show<UIMaskEmptyPanel>(UIType::UIMaskEmpty)) mask->SetLoadingVisible(showLoading);
+}
+void GameZone::CloseUIMaskEmpty() { Close(UIType::UIMaskEmpty); }
+
+void GameZone::ShowUIMaskRunning() {
+  if (DEBUG) Platform::Log::Info(kTag, "ShowUIMaskRunning------>");
+  (void)Show<UIMaskRunningPanel>(UIType::UIMaskRunning);
+}
+void GameZone::CloseUIMaskRunning() { Close(UIType::UIMaskRunning); }
+
+void GameZone::ShowUILoading() { (void)Show<UILoadingPanel>(UIType::UILoading); }
+void GameZone::CloseUILoading() { Close(UIType::UILoading); }
+
+void GameZone::ShowMaskShadows(const Platform::Color& color) {
+  if (auto* shadows = Show<UIMaskShadowsPanel>(UIType::UIMaskShadows)) shadows->SetColor(color);
+}
+void GameZone::CloseMaskShadows() { Close(UIType::UIMaskShadows); }
+
+bool GameZone::HallPackageLoaded() { return GameEntry::IsEntryPackageReady(); }
+
+void GameZone::ShowTipMsg(const std::string& msg, bool isDieMsg) { ShowTipMsg({}, msg, {}, {}, {}, {}, isDieMsg); }
+
+void GameZone::ShowTipMsg(const std::string& msg, std::function<void()> ok, bool isDieMsg) {
+  ShowTipMsg({}, msg, std::move(ok), {}, {}, {}, isDieMsg);
+}
+
+void GameZone::ShowTipMsg(const std::string& title, const std::string& msg, std::function<void()> ok,
+                          std::function<void()> cancel, const std::string& okTitle, const std::string& cancelTitle,
+                          bool isDieMsg) {
+  if (UIManager::HasInstance() && UIManager::Instance()->IsShowing(UIType::UIPatching)) {
+    auto* patching = UIManager::Instance()->GetUI<ClientFramework::UIPatchingPanel>(UIType::UIPatching);
+    if (patching != nullptr && patching->ShowMessageBox(msg, ok, isDieMsg) != nullptr) return;
+  }
+  if (!HallPackageLoaded()) {
+    Platform::Log::Warning(kTag, "tip before the hall package is in, dropped: ", msg);
+    return;
+  }
+  HallTips::Get().ShowTipMsg({title, msg, std::move(ok), std::move(cancel), okTitle, cancelTitle, isDieMsg});
+}
+
+void GameZone::ShowBannerTip(const std::string& msg) {
+  if (!HallPackageLoaded()) {
+    Platform::Log::Warning(kTag, "banner before the hall package is in, dropped: ", msg);
+    return;
+  }
+  HallTips::Get().ShowBannerTip(msg);
+}
+
+namespace {
+
+class LoggedTips final : public IHallTips {
+ public:
+  void ShowTipMsg(HallTip tip) override {
+    Platform::Log::Info(kTag, "tip: ", tip.msg);
+    if (tip.ok) tip.ok();
+  }
+  void ShowBannerTip(const std::string& msg) override { Platform::Log::Info(kTag, "banner: ", msg); }
+};
+
+}  // namespace
+
+IHallTips& IHallTips::Fallback() {
+  static LoggedTips logged;
+  return logged;
+}
+
+}  // namespace Hall
