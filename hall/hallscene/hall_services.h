@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "hall/login/game_start_type.h"
 #include "hall/userdata/service_slot.h"
+#include "platform/core/scene_object.h"
 #include "protocol/messages/game_base_records.h"
 
 namespace Hall {
@@ -43,6 +45,9 @@ class IGameActivities {
   virtual void PostAppResumeEventByLogin() {}
   virtual void GameStart(EGameStartType /*startType*/) {}
   virtual void FetchEntranceList() {}
+  // The entrance icons in display order; null for an entrance whose icon
+  // is not there (yet).
+  virtual std::vector<Platform::SceneObject*> GetAllEntrance() { return {}; }
   // The app came back without a hall feature having sent it away.
   virtual void PostAppResumeEventByApplocationFource() {}
 
