@@ -15,4 +15,12 @@ void HallMessageLink::UpdateUserAssets(bool setExp, const std::vector<GameMessag
 
 void HallMessageLink::SetFennicConfig(const GameMessage::MSGConfigData* conf) { GameZone::SetFennicConfig(conf); }
 
+void HallMessageLink::ShowLoading() { GameZone::ShowUILoading(); }
+
+void HallMessageLink::CloseLoading() { GameZone::CloseUILoading(); }
+
+void HallMessageLink::ShowMaskEmpty() { GameZone::ShowUIMaskEmpty(); }
+
+void HallMessageLink::CloseMaskEmpty() { GameZone::CloseUIMaskEmpty(); }
+
 }  // namespace Hall

@@ -14,7 +14,10 @@
 #include "hall/login/first_page_opener.h"
 #include "hall/login/account/account_notices.h"
 #include "hall/login/account/ui_account_panels.h"
+#include "framework/native/deep_link_scheme_manager.h"
 #include "hall/hallscene/fsm_scene_hall.h"
+#include "hall/hallscene/hall_services.h"
+#include "hall/zone/game_zone.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/login/ui_first_page_panel.h"
 #include "platform/core/rect_transform.h"
@@ -457,6 +460,53 @@ TEST_F(LoginFlowTest, AStaleStoredPasswordFallsBackToTheDeviceLogin) {
   EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicemail"));
   EXPECT_EQ(Protocol::FennicMessageMgr::Instance().fennicGameData().uAccountPswd(), "");
   EXPECT_GT(UserInfo::Instance().UserId(), 0);
+}
+
+// What the login starts of the event framework, and where the hall sends
+// the links, with whether the hall was entered by then.
+class RecordingEventsAndLinks final : public IGameActivities, public IHallLinkTargets {
+ public:
+  RecordingEventsAndLinks() {
+    GameActivities::Install(this);
+    HallLinkTargets::Install(this);
+  }
+  ~RecordingEventsAndLinks() override {
+    GameActivities::Install(nullptr);
+    HallLinkTargets::Install(nullptr);
+  }
+  void Init() override { calls.push_back("Init"); }
+  void InitLeaderboards() override { calls.push_back("InitLeaderboards"); }
+  void PostAppResumeEventByLogin() override { calls.push_back("PostAppResumeEventByLogin"); }
+  void ShowGameDetails(std::int32_t gameId) override { Opened("game " + std::to_string(gameId)); }
+  void ShowClub(std::int32_t clubId) override { Opened("club " + std::to_string(clubId)); }
+  std::vector<std::string> calls, opened;
+
+ private:
+  void Opened(std::string what) { opened.push_back(what + (GameZone::InHall() ? " in the hall" : " too early")); }
+};
+
+// Links given while the client signs in (fennic --open, a second start
+// handing its link over) wait for the start-up payload and then for the
+// hall; the login starts the event framework's services once.
+TEST_F(LoginFlowTest, LinksFromTheStartOpenOnceTheHallIsEnteredAndTheEventsStartOnce) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingEventsAndLinks recorded;
+  Platform::ScopedLogCapture log;
+  const int payloads = GameZone::UIDataValue;
+  Start();
+  ASSERT_TRUE(FramesUntil([] { return ClientFramework::DeepLinkSchemeManager::Instance() != nullptr; }));
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/5"));
+  EXPECT_FALSE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://shop/5"));
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://club/9"));
+  ASSERT_TRUE(FramesUntil(InHall)) << log.Joined();
+  Frames(5);
+  EXPECT_EQ(recorded.opened, (std::vector<std::string>{"game 5 in the hall", "club 9 in the hall"}));
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"Init", "InitLeaderboards", "PostAppResumeEventByLogin"}));
+  EXPECT_EQ(GameZone::UIDataValue, payloads + 1);
+  // In the hall a link opens at once.
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/6"));
+  Frames(2);
+  EXPECT_EQ(recorded.opened.back(), "game 6 in the hall");
 }
 
 }  // namespace
