@@ -12,6 +12,7 @@
 #include "hall/userdata/user_info.h"
 #include "platform/core/json/json_record.h"
 #include "platform/core/log.h"
+#include "protocol/requests/fennic_message_mgr.h"
 
 namespace Hall {
 namespace {
@@ -69,6 +70,8 @@ void GameZone::SetFennicConfig(const GameMessage::MSGConfigData* conf) {
   }
   if (HallColorType == -1) HallColorType = fennicGameConfig.hallColorType;
 }
+
+std::int32_t GameZone::FennicUserId() { return Protocol::FennicMessageMgr::Instance().GetUserId(); }
 
 bool GameZone::IsAuditVersion(const std::string& appVersion) {
   const std::string_view audit = GameMessage::TextOf(fennicGameConfig.auditVersion);

@@ -3,6 +3,7 @@
 // of the start-up payload and what follows from them, the tutorial's end and
 // the reward parsing every reward dialog shares. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ struct GameZone {
   static inline bool DEBUG_AD = false;
   static inline bool DEBUG_FENNIC = false;
   static inline bool DEBUG_SDK = false;
+  static inline bool DEBUG_WEBVIEW = false;
+  static inline bool DEBUG_GPS = false;
   static constexpr bool ENABLE_LOG_EVENT = true;
   static inline bool GAME_OUT = false;
   static inline GameScene GameState = GameScene::Login;
@@ -78,6 +81,9 @@ struct GameZone {
   static void OutGame() { GAME_OUT = true; }
   // This client hosts only the solitaire app.
   static bool IsOstrelGame() { return true; }
+  // The signed-in user's id, as the request manager holds it.
+  static std::int32_t FennicUserId();
+  static bool IsSelf(std::int32_t playerId) { return playerId == FennicUserId(); }
 
   // Server switches. A missing `conf` becomes a fresh record (logged).
   static void SetFennicConfig(const GameMessage::MSGConfigData* conf);
