@@ -20,6 +20,7 @@
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_data.h"
 #include "hall/userdata/server_time_system.h"
+#include "hall/userdata/user_info.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -260,7 +261,7 @@ void FsmSceneLogin::EntryPackageCall_GoGame() {
 void FsmSceneLogin::GoGame() {
   if (_wentToHall) return;
   _wentToHall = true;
-  Platform::Log::Info(kTag, "signed in as user ", _services->manager().GetUserId(), ", to the hall ",
+  Platform::Log::Info(kTag, "signed in as user ", UserInfo::Instance().UserId(), ", to the hall ",
                       Platform::Time::frameCount() - _enteredFrame, " frames and ",
                       StartupClock::ElapsedMilliseconds() - _enteredMs, " ms after entering");
   UniEvent::Run<>(GameEventType::LoginIn);
