@@ -8,6 +8,7 @@
 #include "framework/ui/ui_type.h"
 #include "framework/uni_event.h"
 #include "hall/boot/hall_app_configs.h"
+#include "hall/boot/startup_clock.h"
 #include "hall/hallscene/hall_link_router.h"
 #include "hall/hallscene/hall_panel_opener.h"
 #include "hall/hallscene/hall_services.h"
@@ -21,6 +22,7 @@
 #include "hall/zone/tutorial_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace Hall {
 
@@ -62,6 +64,8 @@ void FsmSceneHall::OnCreate(ClientFramework::StateMachine* machine) {
 void FsmSceneHall::OnEnter() {
   if (GameZone::DEBUG) Platform::Log::Info(kTag, ": OnEnter");
   Platform::Log::Info(kTag, "hall for ", PlayerLine());
+  _enteredFrame = Platform::Time::frameCount();
+  _enteredMs = StartupClock::ElapsedMilliseconds();
   const DataManager& data = DataManager::Instance();
   if (data.NoviceGuide()) GameZone::ShowUIMaskRunning();
   UniEvent::Run<int>(GameEventType::UpdateUserRounds, data.TotalGamesCount());
@@ -151,6 +155,10 @@ Platform::Routine FsmSceneHall::GameStart(EGameStartType startType) {
 
   ServerTimeSystem::GetInstance().GameStart();
   if (_hallPanel != nullptr) _hallPanel->GameStart(startType);
+  if (isLogin) {
+    Platform::Log::Info(kTag, "lobby drawn ", Platform::Time::frameCount() - _enteredFrame, " frames and ",
+                        StartupClock::ElapsedMilliseconds() - _enteredMs, " ms after entering the hall");
+  }
   co_await Platform::NextFrame();
 
   if (isLogin) co_await Platform::NextFrame();

@@ -17,6 +17,7 @@
 //   F+6    (login) tutorial pending: GoGame; else hall music
 //   F+8    (login, no tutorial) entrance list, GameRoundOverContinue(0)
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ class FsmSceneHall final : public ClientFramework::IStateNode {
   bool _subscribed = false;
   // Starts still running (a later payload may start one while another runs).
   std::vector<Platform::RoutineHandle> _starts;
+  // When the hall was last entered, for the log line of the lobby's drawing.
+  std::int64_t _enteredFrame = 0;
+  std::int64_t _enteredMs = 0;
 };
 
 }  // namespace Hall

@@ -1,0 +1,82 @@
+// From LoginIn to the drawn lobby in `fennic --headless` with stored
+// credentials and a player past the tutorial, against fennic-server on a
+// loopback port. Each iteration is a new process; its time is the client's
+// own report ("lobby drawn F frames and N ms after entering the hall"). A
+// first run, not measured, signs the player in, passes the first-time page
+// and finishes the tutorial.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/app/fennic_process.h"
+#include "tests/support/server_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr const char* kMarker = "lobby drawn ";
+
+struct Drawn {
+  double frames = -1;
+  double milliseconds = -1;
+};
+
+bool ReadReport(const std::string& log, Drawn& drawn) {
+  const std::size_t at = log.find(kMarker);
+  if (at == std::string::npos) return false;
+  drawn.frames = std::strtod(log.c_str() + at + std::string(kMarker).size(), nullptr);
+  const std::size_t framesEnd = log.find(" frames and ", at);
+  if (framesEnd == std::string::npos) return false;
+  drawn.milliseconds = std::strtod(log.c_str() + framesEnd + 12, nullptr);
+  return true;
+}
+
+bool RunClient(const std::vector<std::string>& arguments, Drawn& drawn) {
+  TestSupport::FennicProcess client(arguments);
+  if (!client.WaitForLog(kMarker, 60)) return false;
+  client.Terminate();
+  if (client.Wait(30) != 0) return false;
+  return ReadReport(client.Log(), drawn);
+}
+
+void BM_LoginInToTheDrawnLobby(benchmark::State& state) {
+  TestSupport::TempFolder folder;
+  TestSupport::ServerProcess server({"--content-dir", TestSupport::BinaryDir() + "/content-server", "--data-dir",
+                                     (folder / "server").string()});
+  if (server.port() <= 0) return state.SkipWithError("fennic-server did not start");
+  const std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "client").string(), "--content",
+                                              server.BaseUrl() + "/content", "--server", server.BaseUrl() + "/"};
+  const std::string script = folder.Write("first.txt",
+                                          "wait 8\n"
+                                          "tap 620 1442\n"
+                                          "wait 5\n"
+                                          "quit\n")
+                                 .string();
+  std::vector<std::string> first = arguments;
+  first.insert(first.end(), {"--script", script});
+  {
+    TestSupport::FennicProcess client(first);
+    if (client.Wait(120) != 0) return state.SkipWithError("the first run did not pass the first-time page");
+  }
+
+  double totalFrames = 0;
+  for (auto _ : state) {
+    Drawn drawn;
+    if (!RunClient(arguments, drawn)) return state.SkipWithError("the client did not draw the lobby");
+    state.SetIterationTime(drawn.milliseconds / 1000.0);
+    totalFrames += drawn.frames;
+  }
+  state.counters["frames"] = benchmark::Counter(totalFrames, benchmark::Counter::kAvgIterations);
+}
+// Five starts, each its own repetition; the budget is 100 ms.
+BENCHMARK(BM_LoginInToTheDrawnLobby)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
