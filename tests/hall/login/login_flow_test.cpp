@@ -27,6 +27,7 @@
 #include "framework/settings/app_configs.h"
 #include "platform/core/crypto/credential_store.h"
 #include "platform/core/log.h"
+#include "protocol/requests/fennic_event_mgr.h"
 #include "protocol/requests/fennic_message_mgr.h"
 #include "platform/core/player_prefs.h"
 #include "tests/hall/boot_fixture.h"
@@ -503,6 +504,12 @@ TEST_F(LoginFlowTest, LinksFromTheStartOpenOnceTheHallIsEnteredAndTheEventsStart
   EXPECT_EQ(recorded.opened, (std::vector<std::string>{"game 5 in the hall", "club 9 in the hall"}));
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"Init", "InitLeaderboards", "PostAppResumeEventByLogin"}));
   EXPECT_EQ(GameZone::UIDataValue, payloads + 1);
+  // The analytics reporter knows when the account was made and signed in.
+  const double created = DataManager::Instance().UserCreateTime();
+  EXPECT_GT(created, 0.0);
+  const auto& event = Protocol::FennicMessageMgr::Instance().events().fennicEvent;
+  EXPECT_EQ(event.user_create_ts, static_cast<std::int64_t>(created) / 1000);
+  EXPECT_GE(event.last_login_ts, event.user_create_ts);
   // In the hall a link opens at once.
   EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/6"));
   Frames(2);
