@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/app/local_fennic.h"
 #include "tests/app/fennic_process.h"
-#include "tests/support/server_process.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -43,13 +42,10 @@ bool RunClient(const std::vector<std::string>& arguments, Drawn& drawn) {
 }
 
 void BM_LoginInToTheDrawnLobby(benchmark::State& state) {
-  TestSupport::TempFolder folder;
-  TestSupport::ServerProcess server({"--content-dir", TestSupport::BinaryDir() + "/content-server", "--data-dir",
-                                     (folder / "server").string()});
-  if (server.port() <= 0) return state.SkipWithError("fennic-server did not start");
-  const std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "client").string(), "--content",
-                                              server.BaseUrl() + "/content", "--server", server.BaseUrl() + "/"};
-  const std::string script = folder.Write("first.txt",
+  BenchSupport::LocalFennic local;
+  if (!local.Started()) return state.SkipWithError("fennic-server did not start");
+  const std::vector<std::string> arguments = local.ClientArguments();
+  const std::string script = local.folder.Write("first.txt",
                                           "wait 8\n"
                                           "tap 620 1442\n"
                                           "wait 5\n"
