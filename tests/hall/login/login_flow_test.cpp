@@ -18,6 +18,8 @@
 #include "hall/hallscene/fsm_scene_hall.h"
 #include "hall/hallscene/hall_services.h"
 #include "hall/zone/game_zone.h"
+#include "hall/zone/ui_mask_panels.h"
+#include "platform/ui/image.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/login/ui_first_page_panel.h"
 #include "platform/core/rect_transform.h"
@@ -514,6 +516,41 @@ TEST_F(LoginFlowTest, LinksFromTheStartOpenOnceTheHallIsEnteredAndTheEventsStart
   EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/6"));
   Frames(2);
   EXPECT_EQ(recorded.opened.back(), "game 6 in the hall");
+}
+
+// The hall's screen covers come from the hall package and open and close
+// by their ids.
+TEST_F(LoginFlowTest, TheHallsCoversOpenAndCloseFromTheHallPackage) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  using ClientFramework::UIType;
+  ClientFramework::UIManager& panels = *ClientFramework::UIManager::Instance();
+  for (bool withLoading : {true, false}) {
+    GameZone::ShowUIMaskEmpty(withLoading);
+    ASSERT_TRUE(panels.IsShowing(UIType::UIMaskEmpty)) << log.Joined();
+    auto* mask = panels.GetUI<UIMaskEmptyPanel>(UIType::UIMaskEmpty);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->GetChildGo("Loading")->activeSelf(), withLoading);
+    GameZone::CloseUIMaskEmpty();
+    EXPECT_FALSE(panels.IsShowing(UIType::UIMaskEmpty));
+  }
+  GameZone::ShowUIMaskRunning();
+  GameZone::ShowUILoading();
+  const Platform::Color tint{0.32f, 0.04f, 0.49f, 1.0f};
+  GameZone::ShowMaskShadows(tint);
+  for (UIType cover : {UIType::UIMaskRunning, UIType::UILoading, UIType::UIMaskShadows}) {
+    EXPECT_TRUE(panels.IsShowing(cover)) << static_cast<int>(cover);
+  }
+  auto* shadows = panels.GetUI<UIMaskShadowsPanel>(UIType::UIMaskShadows);
+  ASSERT_NE(shadows, nullptr);
+  EXPECT_EQ(shadows->GetChild<Platform::Image>("Shade")->color().b, tint.b);
+  GameZone::CloseUIMaskRunning();
+  GameZone::CloseUILoading();
+  GameZone::CloseMaskShadows();
+  for (UIType cover : {UIType::UIMaskRunning, UIType::UILoading, UIType::UIMaskShadows}) {
+    EXPECT_FALSE(panels.IsShowing(cover)) << static_cast<int>(cover);
+  }
 }
 
 }  // namespace
