@@ -23,4 +23,8 @@ void HallMessageLink::ShowMaskEmpty() { GameZone::ShowUIMaskEmpty(); }
 
 void HallMessageLink::CloseMaskEmpty() { GameZone::CloseUIMaskEmpty(); }
 
+void HallMessageLink::ShowTipMsg(const std::string& message, std::function<void()> onConfirm) {
+  GameZone::ShowTipMsg(message, std::move(onConfirm));
+}
+
 }  // namespace Hall

@@ -2,8 +2,8 @@
 // The hall's side of the request manager's link: the accounts and balances
 // it hears of go to the user data store (UserInfo), the server switches to
 // the hall zone (GameZone), and a request's loading panel (181) and input
-// blocker (185) are GameZone's. The rest of the link (messages, SDKs) keeps
-// its defaults until the hall's screens fill them.
+// blocker (185) and its messages for the player are GameZone's. The rest
+// of the link (SDKs) keeps its defaults until the hall's services fill it.
 
 #include "protocol/requests/fennic_hall_link.h"
 
@@ -18,6 +18,7 @@ class HallMessageLink : public Protocol::FennicHallLink {
   void CloseLoading() override;
   void ShowMaskEmpty() override;
   void CloseMaskEmpty() override;
+  void ShowTipMsg(const std::string& message, std::function<void()> onConfirm) override;
 };
 
 }  // namespace Hall

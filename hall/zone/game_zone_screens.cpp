@@ -60,12 +60,13 @@ void GameZone::ShowTipMsg(const std::string& msg, std::function<void()> ok, bool
 void GameZone::ShowTipMsg(const std::string& title, const std::string& msg, std::function<void()> ok,
                           std::function<void()> cancel, const std::string& okTitle, const std::string& cancelTitle,
                           bool isDieMsg) {
+  Platform::Log::Info(kTag, "tip: ", msg);
   if (UIManager::HasInstance() && UIManager::Instance()->IsShowing(UIType::UIPatching)) {
     auto* patching = UIManager::Instance()->GetUI<ClientFramework::UIPatchingPanel>(UIType::UIPatching);
     if (patching != nullptr && patching->ShowMessageBox(msg, ok, isDieMsg) != nullptr) return;
   }
   if (!HallPackageLoaded()) {
-    Platform::Log::Warning(kTag, "tip before the hall package is in, dropped: ", msg);
+    Platform::Log::Warning(kTag, "the tip came before the hall package and is dropped");
     return;
   }
   HallTips::Get().ShowTipMsg({title, msg, std::move(ok), std::move(cancel), okTitle, cancelTitle, isDieMsg});
@@ -84,7 +85,6 @@ namespace {
 class LoggedTips final : public IHallTips {
  public:
   void ShowTipMsg(HallTip tip) override {
-    Platform::Log::Info(kTag, "tip: ", tip.msg);
     if (tip.ok) tip.ok();
   }
   void ShowBannerTip(const std::string& msg) override { Platform::Log::Info(kTag, "banner: ", msg); }

@@ -1,9 +1,9 @@
 #pragma once
 // The hall's message box (tip panel 177) and banner strip (178), which the
 // help-and-menus part of the hall builds. GameZone decides whether a tip
-// may show at all; what shows it comes through this slot. The fallback
-// writes the text to the log and confirms the tip at once, so a flow that
-// waits for the OK goes on.
+// may show at all (and logs the text); what shows it comes through this
+// slot. The fallback confirms the tip at once, so a flow that waits for the
+// OK goes on.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
-// Tips and banners before the hall package is in: dropped with a log line,
-// nothing reaches the tip panel, and a waiting OK action is not run.
+// Tips and banners before the hall package is in: the text is logged and
+// dropped, nothing reaches the tip panel, and a waiting OK action is not run.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,10 @@ TEST(GameZoneTipsTest, TipsAndBannersBeforeTheHallPackageAreDropped) {
   HallTips::Install(nullptr);
   EXPECT_TRUE(tips.shown.empty());
   EXPECT_FALSE(confirmed);
-  EXPECT_EQ(log.Records().size(), 3u) << log.Joined();
-  EXPECT_TRUE(log.Contains("second"));
+  std::size_t dropped = 0;
+  for (const auto& record : log.Records()) dropped += record.text.find("dropped") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(dropped, 3u) << log.Joined();
+  EXPECT_TRUE(log.Contains("tip: second")) << log.Joined();
 }
 
 }  // namespace
