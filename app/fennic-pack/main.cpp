@@ -1,6 +1,6 @@
 // fennic-pack: builds the content-server folder (and the shipped copy) from
 // the authored content folder.
-//   fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR]
+//   fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR] [--generated DIR]
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR]\n";
+    "usage: fennic-pack --content DIR --out DIR [--package-version V] [--shipped DIR] [--generated DIR]\n";
 constexpr const char* kHelp =
     "Packs the authored content's packages (DIR/packages/<Folder>) into versioned packages.\n"
     "  --content DIR           the authored content folder (the repository's content/)\n"
@@ -20,7 +20,9 @@ constexpr const char* kHelp =
     "  --package-version V     the version given to every package (default 1); a version\n"
     "                          ending in 0000 marks one the client ships and never downloads\n"
     "  --shipped DIR           also write the built-in copy the client carries (yoo/ and its\n"
-    "                          BuildinFileManifest)\n";
+    "                          BuildinFileManifest)\n"
+    "  --generated DIR         files the build generated, added to the packages of the same\n"
+    "                          folder (DIR/<Folder>/...)\n";
 constexpr Platform::ProgramInfo kProgram{"fennic-pack", kUsage, kHelp};
 
 int Usage(const std::string& why) { return Platform::UsageError(kProgram, why); }
@@ -33,7 +35,8 @@ int main(int argc, char** argv) {
   options.Version = "1";
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag != "--content" && flag != "--out" && flag != "--package-version" && flag != "--shipped")
+    if (flag != "--content" && flag != "--out" && flag != "--package-version" && flag != "--shipped" &&
+        flag != "--generated")
       return Usage("unknown flag " + flag);
     if (i + 1 >= argc) return Usage(flag + " needs a value");
     const char* value = argv[++i];
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
       options.OutDir = value;
     } else if (flag == "--package-version") {
       options.Version = value;
+    } else if (flag == "--generated") {
+      options.GeneratedDir = value;
     } else {
       options.ShippedDir = value;
     }

@@ -31,6 +31,7 @@
 #include "platform/sdl/desktop_native_bridge.h"
 #include "platform/core/resources.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/ui/script/script_runner.h"
 
 namespace {
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
 
   Platform::NativeBridge::Install(
       std::make_shared<Platform::DesktopNativeBridge>(engine, Platform::DesktopNativeBridge::Hooks{}));
+  // A headless run opens nothing on the machine it runs on.
+  if (!options.headless) Platform::UrlOpener::Install(std::make_shared<Platform::SdlUrlOpener>());
 
   ClientFramework::LauncherSettings settings;
   settings.ContentServer = options.content;
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
   runner.reset();
   const int shutdown = ClientFramework::AppQuit::Shutdown(engine);
   Platform::NativeBridge::Install(nullptr);
+  Platform::UrlOpener::Install(nullptr);
   (*display)->Detach();
   return status != 0 ? status : shutdown;
 }

@@ -3,7 +3,8 @@
 // game/gamedata and game/setudata (encrypted, as the client sends them).
 // Reports requests per second and the p99 latency over all clients. Logins
 // with the production password hash are measured on their own, and so are
-// match rounds (enter a two-seat match, post its result).
+// match rounds (enter a two-seat match, post its result) and level-up
+// claims (each with a fresh order id; after the first, nothing is due).
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -188,6 +189,30 @@ void BM_HallRequests(benchmark::State& state) {
   ReportShared(state, mine, failures);
 }
 BENCHMARK(BM_HallRequests)->Threads(8)->UseRealTime()->MinTime(3.0);
+
+void BM_LevelUpClaims(benchmark::State& state) {
+  BenchClient client(Shared().listener.Port());
+  if (!StartSharedRun(state, client, "bench-levelup-")) return;
+  GameMessage::MSGRewardReportBody claim;
+  claim.type = "LevelUp";
+  claim.name = "";
+  claim.rewards.push_back({std::string("diamond"), 20});
+  std::vector<double> mine;
+  std::int64_t failures = 0;
+  std::int64_t order = 0;
+  const std::string prefix = std::to_string(state.thread_index()) + "-";
+  for (auto _ : state) {
+    claim.orderId = prefix + std::to_string(order++);
+    const auto start = std::chrono::steady_clock::now();
+    const GameMessage::MSGBaseResponse answer = client.Send("/balance/report", claim);
+    const auto took = std::chrono::steady_clock::now() - start;
+    mine.push_back(std::chrono::duration<double, std::milli>(took).count());
+    if (answer.code != 0) ++failures;
+  }
+  state.SetItemsProcessed(state.iterations());
+  ReportShared(state, mine, failures);
+}
+BENCHMARK(BM_LevelUpClaims)->Threads(8)->UseRealTime()->MinTime(3.0);
 
 // Sign-in by e-mail with the shipped password hash cost: each login runs
 // one PBKDF2 of the settings' count.

@@ -122,16 +122,26 @@ Platform::Status CheckSettings(const fs::path& contentDir) {
 
 Platform::Result<PackageManifest> BuildPackage(const std::string& packageName, const std::string& version,
                                                const fs::path& sourceFolder, std::uint32_t fileOffset,
-                                               const fs::path& versionFolder) {
+                                               const fs::path& versionFolder, const fs::path& generatedFolder) {
   auto names = ListSourceFiles(sourceFolder);
   if (!names) return names.status();
+  // Each file with the folder it comes from: the authored ones, then those
+  // the build generated for this package (a folder it has none for is fine).
+  std::vector<std::pair<const fs::path*, std::string>> sources;
+  for (std::string& name : *names) sources.emplace_back(&sourceFolder, std::move(name));
+  std::error_code missing;
+  if (!generatedFolder.empty() && fs::exists(generatedFolder, missing)) {
+    auto generated = ListSourceFiles(generatedFolder);
+    if (!generated) return generated.status();
+    for (std::string& name : *generated) sources.emplace_back(&generatedFolder, std::move(name));
+  }
   PackageManifest manifest;
   manifest.PackageName = packageName;
   manifest.PackageVersion = version;
   manifest.FileOffset = fileOffset;
   const std::string prefix = FilePrefix(fileOffset);
-  for (const std::string& name : *names) {
-    auto content = ReadWholeFile(sourceFolder / name, kMaxSourceFile);
+  for (const auto& [folder, name] : sources) {
+    auto content = ReadWholeFile(*folder / name, kMaxSourceFile);
     if (!content) return content.status();
     std::string stored = prefix + *content;
     PackageFile file{name, AddressOf(name), stored.size(), Crc32::Of(stored)};
@@ -200,7 +210,8 @@ Platform::Result<PackReport> PackContent(const PackOptions& options) {
   for (const PackEntry& entry : list->Packages) {
     const fs::path versionFolder = hostFolder / entry.Name / options.Version;
     auto manifest = BuildPackage(entry.Name, options.Version, options.ContentDir / "packages" / entry.Folder,
-                                 list->FileOffset, versionFolder);
+                                 list->FileOffset, versionFolder,
+                                 options.GeneratedDir.empty() ? fs::path() : options.GeneratedDir / entry.Folder);
     if (!manifest) return manifest.status();
     if (!options.ShippedDir.empty()) {
       auto shipped = ShipPackage(*manifest, versionFolder, shippedRoot, buildin);

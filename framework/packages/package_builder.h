@@ -20,6 +20,9 @@ struct PackOptions {
   std::filesystem::path OutDir;      // the content-server folder (served under /content/)
   std::filesystem::path ShippedDir;  // the built-in copy; empty: none
   std::string Version;               // the version given to every package
+  // Files the build generated (sounds), added to the package of the same
+  // folder: <GeneratedDir>/<Folder>/...; empty: none.
+  std::filesystem::path GeneratedDir;
 };
 
 struct PackReport {
@@ -29,12 +32,14 @@ struct PackReport {
 
 Platform::Result<PackReport> PackContent(const PackOptions& options);
 
-// One package from one folder: every regular file below it, in name order.
+// One package from one folder: every regular file below it, in name order,
+// then those below `generatedFolder` when it exists.
 // Writes the files (behind `fileOffset` prefix bytes), the manifest and the
 // version file into `versionFolder`.
 Platform::Result<PackageManifest> BuildPackage(const std::string& packageName, const std::string& version,
                                                const std::filesystem::path& sourceFolder, std::uint32_t fileOffset,
-                                               const std::filesystem::path& versionFolder);
+                                               const std::filesystem::path& versionFolder,
+                                               const std::filesystem::path& generatedFolder = {});
 
 // Copies a built package version folder into the shipped copy and adds its
 // files to `buildin`.

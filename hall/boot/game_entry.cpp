@@ -14,6 +14,7 @@
 #include "hall/boot/hall_app_configs.h"
 #include "hall/images/compress_t2d_manager.h"
 #include "hall/pooling/uni_pooling.h"
+#include "hall/rewards/user_assets_reward_fly_system.h"
 #include "hall/sound/sound_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -68,6 +69,8 @@ Platform::Routine GameEntry::SetupComponents() {
   Create<UniPooling>("UniPooling");
   co_await Platform::NextFrame();
   SoundManager::Register();
+  // Balance refreshes with rewards fly them from now on.
+  UserAssetsRewardFlySystem::Install();
   co_await Platform::NextFrame();
   _httpClient = std::make_unique<Platform::HttpClient>();
   _httpClient->PollEachFrame(Platform::Engine::Current());

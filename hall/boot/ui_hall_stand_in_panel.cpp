@@ -32,7 +32,22 @@ void UIHallStandInPanel::OnCreate() {
       }
     });
   }
+  const auto label = [this](const char* path, std::string prefix) {
+    Platform::Text* text = GetChild<Platform::Text>(path);
+    Platform::Ref<Platform::Text> ref = text != nullptr ? Platform::Ref<Platform::Text>(*text) : Platform::Ref<Platform::Text>();
+    return [ref, prefix = std::move(prefix)](const std::string& value) {
+      if (Platform::Text* shown = ref.Get()) shown->SetText(prefix + value);
+    };
+  };
+  AssetCounterAnimation::View view;
+  view.credits = label("Content/Credits", "Credits ");
+  view.diamond = label("Content/Diamonds", "Diamonds ");
+  const auto level = label("Content/Level", "Level ");
+  view.exp = [level](int shownLevel, float, int) { level(std::to_string(shownLevel)); };
+  _counters = std::make_unique<AssetCounterAnimation>(std::move(view));
 }
+
+void UIHallStandInPanel::OnDestory() { _counters.reset(); }
 
 void UIHallStandInPanel::OnShow() { FillPlayer(); }
 
@@ -69,10 +84,9 @@ void UIHallStandInPanel::FillPlayer() {
   };
   set("Content/Name", user.UserName());
   set("Content/Id", "ID " + std::to_string(user.UserId()));
-  set("Content/Level", "Level " + std::to_string(user.Level()));
-  set("Content/Credits", "Credits " + NumberExpand::ToCredits(user.Credits_T()));
   set("Content/Bonus", "Bonus " + NumberExpand::ToCredits(user.Credits_F()));
-  set("Content/Diamonds", "Diamonds " + std::to_string(user.Diamond()));
+  // Level, credits (with the bonus) and diamonds are the counters'.
+  if (_counters) _counters->UpdateAll();
 }
 
 namespace {

@@ -5,11 +5,15 @@
 // and the lobby's tiles under "Lobby". The hall state shows it on entry
 // (it fills the player's line again on every show) and starts it with each
 // run of the start sequence, which draws the lobby as the start type asks.
+// Its level, credits and diamonds are the hall's animated counters
+// (rewards count up; a level gained opens the level-up dialog once the bar
+// is drawn).
 
 #include <memory>
 
 #include "framework/ui/base_panel.h"
 #include "hall/lobby/hall_lobby_view.h"
+#include "hall/rewards/asset_counter_animation.h"
 #include "hall/zone/hall_panel_interface.h"
 
 namespace Hall {
@@ -30,11 +34,13 @@ class UIHallStandInPanel final : public ClientFramework::BasePanel, public IHall
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnDestory() override;
 
  private:
   void FillPlayer();
 
   std::unique_ptr<HallLobbyView> _lobby;
+  std::unique_ptr<AssetCounterAnimation> _counters;
 };
 
 }  // namespace Hall

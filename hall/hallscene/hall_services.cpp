@@ -1,5 +1,6 @@
 #include "hall/hallscene/hall_services.h"
 
+#include "hall/sound/sound_manager.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -14,9 +15,24 @@ IGameActivities& IGameActivities::Fallback() {
   return none;
 }
 
+namespace {
+
+// The hall's sound service, once the boot has registered it.
+class SoundManagerMusic final : public IHallMusic {
+ public:
+  void PlayHallMusic() override {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayHallBGM();
+  }
+  void StopMusic() override {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM();
+  }
+};
+
+}  // namespace
+
 IHallMusic& IHallMusic::Fallback() {
-  static IHallMusic none;
-  return none;
+  static SoundManagerMusic sound;
+  return sound;
 }
 
 void IHallLinkTargets::ShowGameDetails(std::int32_t gameId) {

@@ -55,7 +55,7 @@ class IGameActivities {
 };
 using GameActivities = ServiceSlot<IGameActivities>;
 
-// The sound service's music.
+// The hall's music; the fallback is the sound service's.
 class IHallMusic {
  public:
   virtual ~IHallMusic() = default;

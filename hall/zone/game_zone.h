@@ -68,6 +68,8 @@ struct GameZone {
   static constexpr int OneDollarEntryFeeWorthTrophys = 5;
   static constexpr int OneDollarGameWonWorthTrophys = 10;
   static constexpr int ClubsUnlockLevel = 6;
+  // A reward flight in the hall opens the top-most currency bar (165).
+  static inline bool UseHallTopLastPanel = true;
   static constexpr int ClubCreateCostDiamonds = 100;
   static constexpr int ActivityId_Default = -1;
   static constexpr float PopMaskFade = 0.8f;
@@ -141,6 +143,18 @@ struct GameZone {
   // After a match entry, with the games count including this one: the
   // first five games each log their event; true when one was logged.
   static bool LogGameCountEvent(int totalGames);
+
+  // ---- settings (hall/settings/game_zone_settings.cpp) --------------------
+  // Pauses the table (GamePause true) and opens the in-game settings.
+  static void ShowSettingsInGame(bool isGuide, bool hasTime);
+  static void ShowHowPlay(bool isFromHall);
+  // The addresses of the settings (AppSettings); OnApplicationPauseType
+  // first, as the app goes to the background.
+  static void ClickTermsOfUse();
+  static void ClickPrivacyPolicy();
+  static void ClickGameService();
+  // The support e-mail's mailto: address.
+  static std::string GameServiceAddress();
 
   // Makes the user data store see this zone (scene and level tables).
   static void InstallQueries();

@@ -178,6 +178,13 @@ class FennicMessageMgr {
   std::string RewardReportRequest(const std::string& type, const std::string& roomID, const std::string& orderID,
                                   std::int32_t creditsT, std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp,
                                   bool showLoading, bool showTip, BoolCall call, bool synchronizeAssets);
+  // The same, telling the caller how the report ended: `state` says whether
+  // an answer came at all (a caller that resends only after transport
+  // failures reads it), `paid` whether it was paid and applied.
+  using ReportCall = std::function<void(const MsgState& state, bool paid)>;
+  std::string RewardReportRequest(const std::string& type, const std::string& roomID, const std::string& orderID,
+                                  std::int32_t creditsT, std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp,
+                                  bool showLoading, bool showTip, ReportCall call, bool synchronizeAssets);
   // One {"bonus_credits", 0} record, sent again after every transport
   // failure (on the back-off) until the server answers; a refusal is logged
   // and ends it. `call` runs once it ends. Returns the order id.

@@ -56,6 +56,19 @@ std::string FennicMessageMgr::RewardReportRequest(const std::string& type, const
                                                   std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp,
                                                   bool showLoading, bool showTip, BoolCall call,
                                                   bool synchronizeAssets) {
+  return RewardReportRequest(
+      type, roomID, orderID, creditsT, creditsF, dimaond, exp, showLoading, showTip,
+      ReportCall([call = std::move(call)](const MsgState&, bool paid) {
+        if (call) call(paid);
+      }),
+      synchronizeAssets);
+}
+
+std::string FennicMessageMgr::RewardReportRequest(const std::string& type, const std::string& roomID,
+                                                  const std::string& orderID, std::int32_t creditsT,
+                                                  std::int32_t creditsF, std::int32_t dimaond, std::int32_t exp,
+                                                  bool showLoading, bool showTip, ReportCall call,
+                                                  bool synchronizeAssets) {
   std::string orderId = orderID.empty() ? NewOrderId() : orderID;
   std::string body = FillRewardReport(type, roomID, orderId, creditsT, creditsF, dimaond, exp);  // a copy to keep
   Post("RewardReportRequest", FennicUrl::REWARD_REPORT_POST_URL(), std::move(body), RetryState::Retry,
@@ -72,7 +85,7 @@ std::string FennicMessageMgr::RewardReportRequest(const std::string& type, const
              paid = true;
            }
          }
-         if (call) call(paid);
+         if (call) call(state, paid);
        });
   return orderId;
 }

@@ -18,7 +18,7 @@ GameContext::GameContext(Database& store, GameSettings gameSettings, GameCatalog
       clock(serverClock),
       database(store),
       accounts(store, settings),
-      reports(store, settings),
+      reports(store, settings, catalog.conf.level2Exp),
       records(store),
       inbox(store),
       limits(store),

@@ -9,6 +9,7 @@
 #include "server/game/report_endpoints.h"
 #include "server/game/unbuilt_endpoints.h"
 #include "server/matches/match_endpoints.h"
+#include "server/rewards/level_up_rule.h"
 #include "server/storage/game_schema.h"
 
 namespace Server {
@@ -49,6 +50,8 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   if (!database) return database.status();
   server->_database = std::move(database).value();
   if (auto migrated = Migrate(*server->_database, GameSchema()); !migrated) return migrated;
+  if (auto settled = LevelUpRule::SettleExistingAccounts(*server->_database, options.catalog.conf.level2Exp); !settled)
+    return settled;
 
   if (options.settings.PublicKey.empty()) {
     Platform::Log::Warning(kTag, "no message key in the settings: encrypted requests cannot be read");

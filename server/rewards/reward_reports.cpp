@@ -2,6 +2,7 @@
 
 #include "server/game/result_codes.h"
 #include "server/matches/round_experience_rule.h"
+#include "server/rewards/level_up_rule.h"
 
 namespace Server {
 
@@ -36,9 +37,11 @@ Platform::Result<std::optional<ReportAnswer>> Replay(Connection& connection, std
 
 }  // namespace
 
-RewardReports::RewardReports(Database& database, const GameSettings& settings) : _database(database) {
+RewardReports::RewardReports(Database& database, const GameSettings& settings, std::int32_t level2Exp)
+    : _database(database) {
   for (const auto& [type, rule] : settings.RewardRules) _rules.emplace(type, RewardRules::Make(type, rule));
   _rules.emplace(kRoundExperienceType, std::make_unique<RoundExperienceRule>(settings.rewards.roundExperience));
+  _rules.emplace(kLevelUpType, std::make_unique<LevelUpRule>(settings.rewards.levelUpDiamonds, level2Exp));
 }
 
 Platform::Result<ReportAnswer> RewardReports::Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,

@@ -17,7 +17,8 @@ namespace Server {
 
 class RewardReports {
  public:
-  RewardReports(Database& database, const GameSettings& settings);
+  // `level2Exp` picks the level tables the level-up rule reads experience with.
+  RewardReports(Database& database, const GameSettings& settings, std::int32_t level2Exp);
 
   Platform::Result<ReportAnswer> Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,
                                         std::int64_t nowMs);

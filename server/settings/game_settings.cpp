@@ -50,6 +50,8 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
   }
   if (settings.rewards.roundExperience < 0 || settings.rewards.roundExperience > INT32_MAX)
     return fail("rewards.roundExperience", "must be from 0 to 2147483647");
+  if (settings.rewards.levelUpDiamonds < 0 || settings.rewards.levelUpDiamonds > 1000000)
+    return fail("rewards.levelUpDiamonds", "must be from 0 to 1000000");
   const auto& think = settings.bots.thinkSeconds;
   if (think.size() != 2 || think[0] < 0 || think[1] < think[0] || think[1] > 60)
     return fail("bots.thinkSeconds", "must be [low, high] with 0 <= low <= high <= 60");

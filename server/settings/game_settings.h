@@ -75,7 +75,9 @@ struct MatchSettings {
 struct RoundRewardSettings {
   // Experience for playing a match ("RoundReward_EXPERIENCE"), once per seat.
   std::int64_t roundExperience = 20;
-  FENNIC_JSON_FIELDS(roundExperience)
+  // Diamonds for each level reached ("LevelUp").
+  std::int64_t levelUpDiamonds = 20;
+  FENNIC_JSON_FIELDS(roundExperience, levelUpDiamonds)
 };
 
 // The table runner that plays the seats no person takes.

@@ -161,10 +161,24 @@ CREATE TABLE advert_plays (
 ) WITHOUT ROWID;
 )sql";
 
+// Version 4: the level each account was last paid the level-up diamonds
+// for. Accounts made from now on have no row until their first claim (they
+// start at level 1); the accounts already there get a row with no level,
+// which the server fills with the level they hold before it serves, so the
+// levels gained before the rule existed are not paid again.
+constexpr const char* kVersion4 = R"sql(
+CREATE TABLE level_rewards (
+  uid INTEGER PRIMARY KEY REFERENCES accounts (uid) ON DELETE CASCADE,
+  paid_level INTEGER
+);
+INSERT INTO level_rewards (uid, paid_level) SELECT uid, NULL FROM accounts;
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, kVersion4},
 };
 
 }  // namespace

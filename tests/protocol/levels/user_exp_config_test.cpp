@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/protocol/levels/level_golden.h"
+
 namespace GameMessage {
 namespace {
 
@@ -74,6 +76,12 @@ TEST(UserExpConfigTest, TheServerSwitchPicksTheSetAndItsBounds) {
   EXPECT_EQ(UserExpConfig::EXP_FILL_LEVEL_2(Set::Round4), 70);
   EXPECT_EQ(UserExpConfig::EXP_FILL_LEVEL_MAX(Set::Round2), 4865330);
   EXPECT_EQ(UserExpConfig::EXP_FILL_LEVEL_MAX(Set::Round4), 4865370);
+}
+
+TEST(UserExpConfigTest, TheSharedGoldenLevels) {
+  for (const auto& [experience, level] : Golden::kRound2Levels) {
+    EXPECT_EQ(UserExpConfig::Calculation(Set::Round2, experience).level, level) << experience;
+  }
 }
 
 }  // namespace

@@ -279,6 +279,24 @@ TEST_F(WithProcess, AReportRepeatedWithItsOrderIdIsPaidOnce) {
   EXPECT_EQ(Count("RewardReportRequestEmpty refused with 4003"), 1);
 }
 
+TEST_F(WithProcess, TheStateFormOfAReportTellsAnAnswerFromNoAnswer) {
+  FennicMessageMgr& mgr = Manager();
+  SignIn(mgr);
+  std::vector<std::pair<Protocol::MsgState, bool>> answers;
+  const auto record = [&](const Protocol::MsgState& state, bool paid) { answers.emplace_back(state, paid); };
+  // A new guest has nothing due: paid (code 0) with its balances.
+  mgr.RewardReportRequest("LevelUp", "", "", 0, 0, 20, 0, false, false, FennicMessageMgr::ReportCall(record), true);
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+  EXPECT_EQ(answers[0].first.state, 0);
+  EXPECT_TRUE(answers[0].second);
+  // Credits in a level-up claim are refused: an answer with a code.
+  mgr.RewardReportRequest("LevelUp", "", "", 5, 0, 20, 0, false, false, FennicMessageMgr::ReportCall(record), true);
+  ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+  EXPECT_EQ(answers[1].first.state, 1);
+  EXPECT_EQ(answers[1].first.code, 4000);
+  EXPECT_FALSE(answers[1].second);
+}
+
 // ---- uploads ------------------------------------------------------------------
 
 // What the upload endpoint answers a hand-made form.
