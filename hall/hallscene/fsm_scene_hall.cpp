@@ -143,10 +143,11 @@ Platform::Routine FsmSceneHall::GameStart(EGameStartType startType) {
     services.InitUserClubData();
     if (GameZone::IsOstrelGame()) services.InitSolitaireThemes();
   }
-  const auto& advanced = GameData::BaseData ? GameData::BaseData->advancedGameData : std::nullopt;
-  GameDataListSystem::Instance().Init(advanced ? advanced->msg_game_datas
-                                               : std::vector<GameMessage::MSGGameData>{});
-  services.InitRoundAdInterstitial2Video(advanced ? advanced->roundInterstitial2Video : std::nullopt);
+  const GameMessage::MSGAdvancedGameData* advanced =
+      GameData::BaseData && GameData::BaseData->advancedGameData ? &*GameData::BaseData->advancedGameData : nullptr;
+  GameDataListSystem::Instance().Init(advanced != nullptr ? advanced->msg_game_datas
+                                                          : std::vector<GameMessage::MSGGameData>{});
+  services.InitRoundAdInterstitial2Video(advanced != nullptr ? advanced->roundInterstitial2Video : std::nullopt);
   services.InitGameCountLimits();
   co_await Platform::NextFrame();
 
