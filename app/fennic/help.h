@@ -25,7 +25,11 @@ inline constexpr const char* kHelp =
     "                       from the top left; # starts a comment)\n"
     "  --log-level LEVEL    debug, info (default), warning, error or off\n"
     "  --open LINK          hand the hall fennic://game/ID or fennic://club/ID; with a\n"
-    "                       client already on the data folder, hand it the link and end\n";
+    "                       client already on the data folder, hand it the link and end\n"
+    "  --autoplay PKID      with --headless: play one match of lobby entry PKID with the\n"
+    "                       table's bot (signing in as a guest on a fresh install), close\n"
+    "                       the results, print {pkSeqId, score, rank, status, assets} and\n"
+    "                       exit 0 (2 when the entry cannot be played)\n";
 
 inline constexpr Platform::ProgramInfo kProgram{"fennic", kUsage, kHelp};
 

@@ -7,7 +7,8 @@
 // that client and ends with 0.
 // Exit status: 0 after a quit or a handed-on link, 1 when the client cannot start (its data
 // folder in use by another client included) or a script command failed, 2
-// for a bad command line, a malformed script or content that is nowhere.
+// for a bad command line, a malformed script, content that is nowhere or an
+// --autoplay entry that cannot be played.
 
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "framework/native/deep_link_scheme_manager.h"
 #include "hall/boot/client_scene.h"
 #include "hall/boot/startup_clock.h"
+#include "hall/match/match_autoplay.h"
 #include "help.h"
 #include "link_hand_off.h"
 #include "options.h"
@@ -106,6 +108,14 @@ int main(int argc, char** argv) {
   // A refused link is logged and the client starts as usual.
   if (!options.open.empty()) ClientFramework::DeepLinkSchemeManager::OpenOutsideLink(options.open);
 
+  if (options.autoplay != 0) {
+    Hall::MatchAutoplay::Instance().Start(options.autoplay, [](const std::string& line) {
+      std::fprintf(stdout, "%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    engine.AddFrameHook(Platform::FramePhase::BeforeUpdate, 0, [] { Hall::MatchAutoplay::Instance().Tick(); });
+  }
+
   std::unique_ptr<Platform::ScriptRunner> runner;
   if (script) {
     Platform::ScriptRunner::Hooks hooks;
@@ -132,5 +142,6 @@ int main(int argc, char** argv) {
   Platform::NativeBridge::Install(nullptr);
   Platform::UrlOpener::Install(nullptr);
   (*display)->Detach();
+  if (status == 0 && options.autoplay != 0) status = Hall::MatchAutoplay::Instance().ExitStatus();
   return status != 0 ? status : shutdown;
 }

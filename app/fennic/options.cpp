@@ -34,7 +34,8 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
       continue;
     }
     constexpr std::string_view kValueFlags[] = {"--server", "--content", "--data-dir", "--size",
-                                                "--frames", "--screenshot", "--script", "--log-level", "--open"};
+                                                "--frames", "--screenshot", "--script", "--log-level", "--open",
+                                                "--autoplay"};
     if (std::find(std::begin(kValueFlags), std::end(kValueFlags), flag) == std::end(kValueFlags)) {
       return Out::Fail("unknown flag " + std::string(flag));
     }
@@ -59,10 +60,14 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
       options.script = value;
     } else if (flag == "--open") {
       options.open = value;
+    } else if (flag == "--autoplay") {
+      if (!ReadWhole(value, options.autoplay) || options.autoplay <= 0)
+        return Out::Fail("--autoplay takes a lobby entry id above 0");
     } else if (!Platform::Log::ParseLevel(value, options.logLevel)) {
       return Out::Fail("--log-level takes debug, info, warning, error or off");
     }
   }
+  if (options.autoplay != 0 && !options.headless) return Out::Fail("--autoplay runs with --headless");
   return options;
 }
 

@@ -3,6 +3,7 @@
 //   fennic [--server URL] [--content URL] [--data-dir DIR] [--headless]
 //          [--size WxH] [--frames N] [--screenshot FILE] [--script FILE]
 //          [--log-level debug|info|warning|error|off] [--open fennic://...]
+//          [--autoplay PKID]
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@ struct Options {
   std::string script;
   Platform::LogLevel logLevel = Platform::LogLevel::Info;
   std::string open;  // a link to open once the hall takes links
+  std::int32_t autoplay = 0;  // a lobby entry the table's bot plays one match of; 0: none
 };
 
 Platform::Result<Options> ParseOptions(int argc, const char* const* argv);
@@ -31,6 +33,6 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv);
 inline constexpr const char* kUsage =
     "usage: fennic [--server URL] [--content URL] [--data-dir DIR] [--headless] [--size WxH]\n"
     "              [--frames N] [--screenshot FILE] [--script FILE] [--log-level LEVEL]\n"
-    "              [--open fennic://game/ID | fennic://club/ID]\n";
+    "              [--open fennic://game/ID | fennic://club/ID] [--autoplay PKID]\n";
 
 }  // namespace FennicApp

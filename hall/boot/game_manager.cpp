@@ -9,6 +9,10 @@
 #include "hall/hallscene/fsm_scene_hall.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/zone/game_zone.h"
+#include "hall/match/fsm_scene_ostrel_game.h"
+#include "hall/match/game_count_limit_system.h"
+#include "hall/match/game_result_submit_system.h"
+#include "hall/match/match_flow.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -22,11 +26,20 @@ using ClientFramework::UniEvent;
 
 GameManager::GameManager() : _machine(this) {}
 
-void GameManager::OnCreate() { Subscribe(true); }
+void GameManager::OnCreate() {
+  Subscribe(true);
+  // The match flow answers the lobby's play taps and the tutorial, and
+  // takes the table's results.
+  MatchFlow::Instance().Install();
+  GameResultSubmitSystem::Instance().Subscribe();
+}
 
 void GameManager::OnUpdate() { _machine.Update(); }
 
-void GameManager::OnDestroy() { Subscribe(false); }
+void GameManager::OnDestroy() {
+  Subscribe(false);
+  GameResultSubmitSystem::Instance().Unsubscribe();
+}
 
 void GameManager::Subscribe(bool on) {
   const auto loginIn = Callback<>::Bind<&GameManager::Handle_LoginIn>(this);
@@ -58,7 +71,11 @@ void GameManager::Run() {
   (void)_machine.Run<FsmSceneLogin>();
 }
 
-void GameManager::Handle_LoginIn() { (void)_machine.ChangeState<FsmSceneHall>(); }
+void GameManager::Handle_LoginIn() {
+  // The user data is in: the advert intervals it keeps are read.
+  GameCountLimitSystem::Instance().Init();
+  (void)_machine.ChangeState<FsmSceneHall>();
+}
 
 void GameManager::Handle_LoginOff() { (void)_machine.ChangeState<FsmSceneLogin>(); }
 
@@ -74,6 +91,7 @@ void GameManager::HandleGoBouncingBallGame() {
 
 void GameManager::HandleGoGame() {
   AdaptCanvasForTablet();
+  MatchFlow::OnGoGame();
   (void)_machine.ChangeState<FsmSceneOstrelGame>();
 }
 

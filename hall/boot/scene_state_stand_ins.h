@@ -1,7 +1,6 @@
 #pragma once
-// The scene states of the games as the boot adds them to the machine. Each
-// logs its enter and exit until its screens replace it: the bouncing-ball
-// game and the solitaire match.
+// The bouncing-ball game's scene state as the boot adds it to the machine.
+// It logs its enter and exit until its screens replace it.
 
 #include <string>
 
@@ -27,11 +26,6 @@ class LoggingSceneState : public ClientFramework::IStateNode {
 class FsmSceneBouncingBallGame final : public LoggingSceneState {
  public:
   FsmSceneBouncingBallGame() : LoggingSceneState("Fsm Bouncing Ball Game") {}
-};
-
-class FsmSceneOstrelGame final : public LoggingSceneState {
- public:
-  FsmSceneOstrelGame() : LoggingSceneState("Fsm Ostrel Game") {}
 };
 
 }  // namespace Hall

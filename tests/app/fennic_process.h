@@ -1,6 +1,6 @@
 #pragma once
-// Runs build/<preset>/bin/fennic as a child process, its standard error in
-// a file the test can read while it runs, and stops it (by its own pid) when
+// Runs build/<preset>/bin/fennic as a child process, its standard error and
+// standard output in files the test can read while it runs, and stops it (by its own pid) when
 // the test ends.
 
 #include <signal.h>
@@ -28,11 +28,12 @@ class FennicProcess {
   explicit FennicProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
     const std::string binary = BinaryDir() + "/bin/fennic";
     const std::string errors = (_folder / "stderr.txt").string();
+    const std::string output = (_folder / "stdout.txt").string();
     _pid = ::fork();
     if (_pid == 0) {
       for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
       if (std::freopen(errors.c_str(), "w", stderr) == nullptr) ::_exit(126);
-      if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
+      if (std::freopen(output.c_str(), "w", stdout) == nullptr) ::_exit(126);
       ExecProgram(binary, arguments);
     }
   }
@@ -46,6 +47,7 @@ class FennicProcess {
   FennicProcess& operator=(const FennicProcess&) = delete;
 
   std::string Log() const { return ReadFile(_folder / "stderr.txt"); }
+  std::string Output() const { return ReadFile(_folder / "stdout.txt"); }
 
   // Polls the log until it holds `fragment`; false after `seconds`.
   bool WaitForLog(std::string_view fragment, double seconds = 30) const {

@@ -48,6 +48,21 @@ class FennicTest : public ::testing::Test {
             "--server", server->BaseUrl() + "/"};
   }
 
+  // The shipped server settings with seconds-long match waits, the shipped
+  // game list beside them.
+  void StartMatchServer() {
+    auto settings = nlohmann::json::parse(ReadFile(SourceDir() / "content/server/settings.json"));
+    settings["match"]["seatWaitSeconds"] = 1;
+    settings["match"]["resultDeadlineSeconds"] = 60;
+    settings["bots"]["tablePath"] = TestSupport::BinaryDir() + "/bin/fennic-table";
+    const fs::path file = folder.Write("server-settings/settings.json", settings.dump());
+    fs::copy_file(SourceDir() / "content/server/games.json", file.parent_path() / "games.json");
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{
+        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
+        (folder / "server").string(), "--settings", file.string()});
+    ASSERT_GT(server->port(), 0) << server->line();
+  }
+
   TempFolder folder;
   std::unique_ptr<ServerProcess> server;
 };
@@ -89,9 +104,11 @@ TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
   }
 }
 
-// A fresh install taps "Next" on the first-time page and lands in the
-// lobby: the game list's tiles, unlocked before locked, with their fee,
-// top reward and lock line; a play tap reaches the match entry.
+// A fresh install taps "Next" on the first-time page, is sent to the
+// tutorial table, ends it early (Escape, "End", then "Leave" on the end
+// window) and lands in the lobby: the game list's tiles, unlocked before
+// locked, with their fee, top reward and lock line; a play tap reaches the
+// match entry.
 TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
   const std::string tree = (folder / "lobby.json").string();
@@ -99,6 +116,12 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   const fs::path script = folder.Write("lobby.txt",
                                        "wait 8\n"
                                        "tap 620 1442   # the first-time page's Next\n"
+                                       "wait 5\n"
+                                       "key escape     # the tutorial table's end-now panel\n"
+                                       "frames 2\n"
+                                       "tap 841 1264   # its End\n"
+                                       "wait 3\n"
+                                       "tap 621 1434   # Leave on the end window\n"
                                        "wait 5\n"
                                        "dump " + tree + "\n"
                                        "screenshot " + screenshot.string() + "\n"
@@ -112,6 +135,8 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   ASSERT_EQ(client.Wait(), 0) << client.Log();
   EXPECT_EQ(client.Log().find("[error]"), std::string::npos) << client.Log();
   EXPECT_EQ(Count(client.Log(), "GuestLoginClick"), 1u) << client.Log();
+  EXPECT_EQ(Count(client.Log(), "a tutorial reports no match result"), 1u) << client.Log();
+  EXPECT_EQ(Count(client.Log(), "Fsm Ostrel Game: OnExit"), 1u) << client.Log();
   EXPECT_TRUE(fs::exists(screenshot));
   // Only the open entry answers its play tap.
   EXPECT_EQ(Count(client.Log(), "RequestGame 1001"), 1u) << client.Log();
@@ -367,6 +392,51 @@ TEST_F(FennicTest, AStaleLinkSocketIsReplacedAndTheSocketGoesWithTheClient) {
   first.Terminate();
   EXPECT_EQ(first.Wait(), 0) << first.Log();
   EXPECT_FALSE(fs::exists(fs::symlink_status(socketFile)));
+}
+
+// A fresh install plays one match of the first lobby entry with the
+// table's bot: it signs in as a guest, passes the first-time page and the
+// tutorial, pays the fee in bonus credits, plays the server's deal against
+// a bot seat, submits, shows the results and closes them. Its report line
+// carries the server's balances after the match: the fee gone, the match's
+// 20 experience booked and, for the winner, the prize.
+TEST_F(FennicTest, AutoplayPlaysAMatchWithABotAndTheServerBooksFeeExperienceAndPrize) {
+  StartMatchServer();
+  std::vector<std::string> arguments = ClientArguments();
+  arguments.insert(arguments.end(), {"--autoplay", "1001"});
+  FennicProcess client(arguments);
+  ASSERT_EQ(client.Wait(120), 0) << client.Log();
+  const std::string log = client.Log();
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "RequestGame 1001 note {\"entryFee\":[{\"unit\":\"bonus_credits\",\"number\":100}]}"), 1u)
+      << log;
+  EXPECT_EQ(Count(log, "Fsm Ostrel Game: OnEnter"), 1u) << log;
+  EXPECT_NE(log.find("UIResultsDetailsPanel: closed after the match"), std::string::npos) << log;
+  const auto report = nlohmann::json::parse(client.Output());
+  const std::string seqId = report["pkSeqId"];
+  EXPECT_EQ(seqId.size(), 18u);
+  EXPECT_TRUE(seqId.starts_with("pk"));
+  EXPECT_EQ(report["status"], "completed") << client.Output();
+  const int rank = report["rank"];
+  ASSERT_TRUE(rank == 1 || rank == 2) << client.Output();
+  EXPECT_GT(report["score"].get<int>(), 0);
+  // A new account holds 10.00 bonus credits; entry 1001 costs 1.00 and
+  // pays its winner 1.80.
+  EXPECT_EQ(report["assets"]["bonus_credits"], 1000 - 100 + (rank == 1 ? 180 : 0)) << client.Output();
+  EXPECT_EQ(report["assets"]["credits"], 0);
+  EXPECT_EQ(report["assets"]["experience"], 20) << client.Output();
+}
+
+TEST_F(FennicTest, AutoplayOfAnEntryThatCannotBePlayedExitsWithStatusTwo) {
+  StartMatchServer();
+  for (const char* entry : {"424242", "3001"}) {  // no such entry; locked at level 3
+    SCOPED_TRACE(entry);
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--autoplay", entry});
+    FennicProcess client(arguments);
+    EXPECT_EQ(client.Wait(60), 2) << client.Log();
+    EXPECT_TRUE(client.Output().empty());
+  }
 }
 
 }  // namespace

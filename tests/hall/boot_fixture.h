@@ -32,6 +32,7 @@
 #include "hall/boot/client_scene.h"
 #include "hall/boot/game_manager.h"
 #include "hall/pooling/uni_pooling.h"
+#include "hall/zone/tutorial_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/paths.h"
 #include "platform/ui/behaviour_registry.h"
@@ -67,11 +68,15 @@ class BootFixture : public ::testing::Test {
     Platform::Paths::SetContentPath(content.path());
     ClientFramework::ShippedFolder::SetPath(fs::path(TestSupport::BinaryDir()) / "shipped");
     ResetProcessState();
+    // A new account's tutorial is marked done, so the boot ends in the hall
+    // (the match flow keeps a tutorial put in before it).
+    TutorialGame::Install(&ITutorialGame::Fallback());
   }
 
   void TearDown() override {
     Stop();
     server.reset();
+    TutorialGame::Install(nullptr);
     ResetProcessState();
     Platform::Paths::Reset();
     ClientFramework::ShippedFolder::SetPath({});

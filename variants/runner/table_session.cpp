@@ -17,6 +17,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"
+#include "variants/runner/card_drop.h"
 #include "variants/runner/portrait_screen_fit.h"
 
 namespace Tessary::Runner {
@@ -231,16 +232,7 @@ Platform::Vector3 TableSession::DropPoint(const Deck& destination) const {
   return top != nullptr ? top->transform().position() : destination.transform().position();
 }
 
-bool TableSession::DragTo(Card& card, Platform::Vector3 point) {
-  const Deck* from = card.GetDeck();
-  Platform::PointerEventData event;
-  card.OnBeginDrag(event);
-  if (!card.IsDragging()) return false;
-  card.SetPosition(point);
-  if (Deck* pile = card.GetDeck()) pile->SetPositionFromCard(card, point.x, point.y);
-  card.OnEndDrag(event);
-  return card.GetDeck() != from;
-}
+bool TableSession::DragTo(Card& card, Platform::Vector3 point) { return DropCardAt(card, point); }
 
 std::string TableSession::Run(const TableCommand& command) {
   std::string refused = RunCommand(command);

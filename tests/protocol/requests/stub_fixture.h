@@ -21,6 +21,9 @@ inline constexpr const char* kUrlPrefix = "ostrel";
 
 enum class StubMode { Ok, Refused, Failed };
 
+// In a scripted sequence: this answer is a transport failure (500).
+inline constexpr const char* kTransportFailure = "<500>";
+
 struct StubRequest {
   std::string path;
   std::string encrypted;
@@ -51,8 +54,8 @@ class StubFixture : public ManagerFixture {
     _mode = mode;
     _data = std::move(data);
   }
-  // Answers each request with the next of `bodies` (plain envelopes); the
-  // last one repeats.
+  // Answers each request with the next of `bodies` (plain envelopes, or
+  // kTransportFailure); the last one repeats.
   void ScriptSequence(std::vector<std::string> bodies) {
     std::lock_guard<std::mutex> lock(_mutex);
     _sequence = std::move(bodies);
@@ -89,6 +92,11 @@ class StubFixture : public ManagerFixture {
     std::string answer;
     if (!_sequence.empty()) {
       answer = _sequence[std::min(index, _sequence.size() - 1)];
+      if (answer == kTransportFailure) {
+        response.status = 500;
+        response.set_content("down", "text/plain");
+        return;
+      }
     } else if (_mode == StubMode::Failed) {
       response.status = 500;
       response.set_content("down", "text/plain");
