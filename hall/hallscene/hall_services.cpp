@@ -2,6 +2,7 @@
 
 #include "hall/sound/sound_manager.h"
 #include "platform/core/log.h"
+#include "protocol/requests/fennic_message_mgr.h"
 
 namespace Hall {
 
@@ -10,9 +11,29 @@ IHallStartServices& IHallStartServices::Fallback() {
   return none;
 }
 
+namespace {
+
+// Until the event framework is in, the server still hears of the cold and
+// warm starts; what their answers would trigger (entrance list, dialogs)
+// waits for the events.
+class ReportingActivities final : public IGameActivities {
+ public:
+  void PostAppResumeEventByLogin() override { Report("COLD_START"); }
+  void PostAppResumeEventByApplocationFource() override { Report("WARM_START"); }
+
+ private:
+  static void Report(const char* appEvent) {
+    Protocol::FennicMessageMgr::Instance().RequestAppResume(appEvent, [appEvent](bool success, const std::string&) {
+      if (!success) Platform::Log::Info("GameActivities", "the ", appEvent, " report failed");
+    });
+  }
+};
+
+}  // namespace
+
 IGameActivities& IGameActivities::Fallback() {
-  static IGameActivities none;
-  return none;
+  static ReportingActivities reporting;
+  return reporting;
 }
 
 namespace {

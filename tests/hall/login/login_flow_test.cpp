@@ -181,6 +181,10 @@ TEST_F(LoginFlowTest, ThePageLeadsToTheHallOnceAndTheNextStartPostsNoLogin) {
     EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
     EXPECT_EQ(HallEntries(log), 1u) << log.Joined();
     EXPECT_TRUE(log.Contains("hall for ")) << log.Joined();
+    // The cold start is reported once (the reference server does not take
+    // app-resume reports yet and refuses it).
+    EXPECT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] RequestAppResume /event/appResume") == 1; }))
+        << log.Joined();
     userId = UserInfo::Instance().UserId();
     ASSERT_GT(userId, 0);
   }
