@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "framework/event_ids.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/uni_event.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/game_assets.h"
 #include "hall/hallscene/hall_panel_opener.h"
+#include "hall/leaderboard/activity_entrance_list.h"
+#include "hall/leaderboard/leaderboard_system.h"
 #include "hall/login/account/ui_account_panels.h"
 #include "hall/text/number_expand.h"
 #include "hall/userdata/data_manager.h"
@@ -16,14 +20,43 @@
 
 namespace Hall {
 
+namespace {
+using ClientFramework::Callback;
+using ClientFramework::GameEventType;
+using ClientFramework::UniEvent;
+// The hall's view types (EHallViews) the tabs switch between.
+constexpr int kResultsView = 1;
+constexpr int kLobbyView = 2;
+constexpr int kGiftsView = 5;
+}  // namespace
+
 UIHallStandInPanel::UIHallStandInPanel() {
   uiCfg.package = GameAssets::Package_Hall();
   uiCfg.location = kLocation;
   uiCfg.uiLayer = ClientFramework::UILayer::SceneLayer;
 }
 
+UIHallStandInPanel::~UIHallStandInPanel() {
+  if (_listening)
+    (void)UniEvent::RemoveListener<int>(GameEventType::HallViewScroll,
+                                        Callback<int>::Bind<&UIHallStandInPanel::HandleViewScroll>(this));
+}
+
 void UIHallStandInPanel::OnCreate() {
   if (Platform::SceneObject* lobby = GetChildGo("Lobby")) _lobby = std::make_unique<HallLobbyView>(*lobby);
+  if (Platform::SceneObject* results = GetChildGo("Results")) _results = std::make_unique<HallResultsView>(*results);
+  if (Platform::SceneObject* tile = GetChildGo("Gifts/LeaderboardGame"))
+    _leaderboardTile = std::make_unique<HallGiftLeaderboardGameItem>(*tile);
+  const std::pair<const char*, int> tabs[] = {{"Tabs/ResultsTab", kResultsView}, {"Tabs/LobbyTab", kLobbyView},
+                                              {"Tabs/GiftsTab", kGiftsView}};
+  for (const auto& [path, view] : tabs) {
+    if (auto* tab = GetChild<Platform::Button>(path)) {
+      tab->onClick().AddListener([view] { UniEvent::Run<int>(GameEventType::HallViewScroll, view); });
+    }
+  }
+  _listening = UniEvent::AddListener<int>(GameEventType::HallViewScroll,
+                                          Callback<int>::Bind<&UIHallStandInPanel::HandleViewScroll>(this))
+                   .ok();
   if (auto* account = GetChild<Platform::Button>("Content/AccountBtn")) {
     account->onClick().AddListener([] {
       using ClientFramework::UIManager;
@@ -49,7 +82,12 @@ void UIHallStandInPanel::OnCreate() {
 
 void UIHallStandInPanel::OnDestory() { _counters.reset(); }
 
-void UIHallStandInPanel::OnShow() { FillPlayer(); }
+void UIHallStandInPanel::OnShow() {
+  FillPlayer();
+  // The boards start with the hall and follow each new entrance list.
+  LeaderboardSystem::Instance().Init();
+  ActivityEntranceList::Instance().FetchEntranceList();
+}
 
 void UIHallStandInPanel::GameStart(EGameStartType startType) {
   FillPlayer();
@@ -105,6 +143,12 @@ class StandInHallOpener final : public IHallPanelOpener {
 IHallPanelOpener& IHallPanelOpener::Fallback() {
   static StandInHallOpener standIn;
   return standIn;
+}
+
+void UIHallStandInPanel::HandleViewScroll(int view) {
+  if (Platform::SceneObject* lobby = GetChildGo("Lobby")) lobby->SetActive(view == kLobbyView);
+  if (Platform::SceneObject* gifts = GetChildGo("Gifts")) gifts->SetActive(view == kGiftsView);
+  if (_results) _results->SetShown(view == kResultsView);
 }
 
 }  // namespace Hall

@@ -9,6 +9,8 @@
 #include "server/game/report_endpoints.h"
 #include "server/game/unbuilt_endpoints.h"
 #include "server/matches/match_endpoints.h"
+#include "server/matches/record_endpoints.h"
+#include "server/ranks/rank_endpoints.h"
 #include "server/rewards/level_up_rule.h"
 #include "server/storage/game_schema.h"
 
@@ -80,6 +82,11 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
       context.database, context.settings, context.catalog,
       ScoreBound(Platform::Paths::ContentPath() / "layouts" / "TripeaksLayouts.json", scorePerSecond));
   AddMatchEndpoints(*server->_routes, context, *server->_matches);
+  server->_records = std::make_unique<MatchRecords>(context.database, context.settings, context.catalog);
+  context.reports.AddRule("RoundReward", std::make_unique<RoundRewardRule>(*server->_records));
+  AddRecordEndpoints(*server->_routes, context, *server->_records);
+  server->_rank = std::make_unique<RankBoard>(context.database, context.settings.rank, context.catalog.conf.level2Exp);
+  AddRankEndpoints(*server->_routes, context, *server->_rank);
   server->_bots = std::make_unique<BotPlayers>(*server->_matches, context.settings.bots, scorePerSecond, context.clock);
   AddUnbuiltEndpoints(*server->_routes);
   return server;

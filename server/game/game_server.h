@@ -14,6 +14,8 @@
 #include "server/http/http_listener.h"
 #include "server/matches/bot_players.h"
 #include "server/matches/match_book.h"
+#include "server/matches/match_records.h"
+#include "server/ranks/rank_board.h"
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
 #include "server/time/server_clock.h"
@@ -57,6 +59,8 @@ class GameServer {
   std::unique_ptr<PictureStore> _pictures;
   std::unique_ptr<UploadEndpoints> _uploads;
   std::unique_ptr<MatchBook> _matches;
+  std::unique_ptr<MatchRecords> _records;
+  std::unique_ptr<RankBoard> _rank;
   // Last, so its threads stop before what they use goes.
   std::unique_ptr<BotPlayers> _bots;
 };

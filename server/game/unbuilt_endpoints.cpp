@@ -13,13 +13,11 @@ constexpr std::string_view kLeaderboards = "Leaderboards are not available on th
 constexpr std::string_view kTasks = "Tasks are not available on this server yet.";
 constexpr std::string_view kAdverts = "Advert rewards are not available on this server yet.";
 constexpr std::string_view kBallGame = "The ball game is not available on this server yet.";
-constexpr std::string_view kMatches = "Matches are not available on this server yet.";
 constexpr std::string_view kClubs = "Clubs are not available on this server yet.";
 
 constexpr UnbuiltEndpoint kUnbuilt[] = {
     {"ACTIVITY_EVENT_APP_RESUME", kHall},
     {"ACTIVITY_EVENT_SWITCH_TAB", kHall},
-    {"ACTIVITY_ENTRANCE_LIST", kHall},
     {"ACTIVITY_DIALOG_GET", kHall},
     {"ACTIVITY_DIALOG_LIST", kHall},
     {"ACTIVITY_DAILY_REWARDS_CATALOG", kCheckIn},
@@ -42,9 +40,6 @@ constexpr UnbuiltEndpoint kUnbuilt[] = {
     {"ACTIVITY_OCEAN_ODYSSEY_DETAIL", kEvents},
     {"ACTIVITY_OCEAN_ODYSSEY_REWARD_CLAIM", kEvents},
     {"ACTIVITY_OCEAN_ODYSSEY_CONSUME", kEvents},
-    {"ACTIVITY_LEADERBOARD_TOP_THREE", kLeaderboards},
-    {"ACTIVITY_LEADERBOARD_DETAIL", kLeaderboards},
-    {"ACTIVITY_LEADERBOARD_SETTLE_REWARDS", kLeaderboards},
     {"ACTIVITY_LEADERBOARD_MINIGAME_DETAIL", kLeaderboards},
     {"NOVICE_TASK_DETAIL", kTasks},
     {"NOVICE_CHECK_COMPLETE", kTasks},
@@ -52,8 +47,6 @@ constexpr UnbuiltEndpoint kUnbuilt[] = {
     {"AD_FINISHED", kAdverts},
     {"BOUNCING_BALL_GAME_GAME_DATA_POST_URL", kBallGame},
     {"BOUNCING_BALL_GAME_REELS_RESULT_POST_URL", kBallGame},
-    {"GAME_RESULT_100PLAYER_CLAIM_REWARD_URL", kMatches},
-    {"GAME_RECORDS_POST_URL", kMatches},
     {"CLUB_CREATE_URL", kClubs},
     {"CLUB_SETTINTS_UPDATE_URL", kClubs},
     {"CLUB_MY_CLUB", kClubs},

@@ -8,8 +8,11 @@
 #include "protocol/levels/user_exp_config.h"
 #include "server/accounts/account_store.h"
 #include "server/balances/balance_book.h"
+#include "server/balances/prize_units.h"
 #include "server/game/result_codes.h"
 #include "server/matches/entry_fee.h"
+#include "server/matches/match_records.h"
+#include "server/matches/match_rows.h"
 #include "server/time/server_day.h"
 
 namespace Server {
@@ -29,98 +32,9 @@ constexpr std::int32_t kLargestSeed = 2147483647;
 constexpr int kMostPlayers = 100;
 constexpr int kBuiltInAvatars = 30;
 
-bool IsRace(ESolitaireGameItemType kind) {
-  return kind == ESolitaireGameItemType::ThreeCardDraw100Player || kind == ESolitaireGameItemType::OneCardDraw100Player;
-}
-
 template <class Record>
 MatchAnswer<Record> Refusal(std::int32_t code, std::string message) {
   return {code, std::move(message), {}};
-}
-
-struct MatchRow {
-  std::string seqId;
-  std::int32_t entryId = 0;
-  std::int32_t gameId = 0;
-  std::int32_t playerCount = 0;
-  std::int32_t maxScore = 0;
-  std::int64_t createdMs = 0;
-  std::int64_t waitEndMs = 0;
-  std::int64_t deadlineMs = 0;
-  bool completed = false;
-};
-
-Platform::Result<std::optional<MatchRow>> ReadMatch(Connection& connection, std::string_view seqId) {
-  auto query = connection.Prepare(
-      "SELECT seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, deadline_ms, "
-      "completed_ms IS NOT NULL FROM matches WHERE seq_id = ?");
-  query.Bind(seqId);
-  auto row = query.Next();
-  if (!row) return row.status();
-  if (!*row) return std::optional<MatchRow>();
-  return std::optional<MatchRow>(MatchRow{query.Text(0), static_cast<std::int32_t>(query.Int(1)),
-                                          static_cast<std::int32_t>(query.Int(2)),
-                                          static_cast<std::int32_t>(query.Int(3)),
-                                          static_cast<std::int32_t>(query.Int(4)), query.Int(5), query.Int(6),
-                                          query.Int(7), query.Int(8) != 0});
-}
-
-struct SeatRow {
-  std::int32_t seat = 0;
-  std::optional<std::int64_t> uid;  // none for a bot
-  std::string name;
-  std::string avatar;
-  std::int32_t frameId = 0;
-  std::optional<std::int32_t> score;
-  std::int64_t scoredMs = 0;
-};
-
-Platform::Result<std::vector<SeatRow>> ReadSeats(Connection& connection, std::string_view seqId) {
-  auto query = connection.Prepare(
-      "SELECT seat, uid, name, avatar, frame_id, score, scored_ms FROM match_seats WHERE seq_id = ? ORDER BY seat");
-  query.Bind(seqId);
-  std::vector<SeatRow> seats;
-  for (;;) {
-    auto row = query.Next();
-    if (!row) return row.status();
-    if (!*row) break;
-    SeatRow seat;
-    seat.seat = static_cast<std::int32_t>(query.Int(0));
-    if (!query.IsNull(1)) seat.uid = query.Int(1);
-    seat.name = query.Text(2);
-    seat.avatar = query.Text(3);
-    seat.frameId = static_cast<std::int32_t>(query.Int(4));
-    if (!query.IsNull(5)) seat.score = static_cast<std::int32_t>(query.Int(5));
-    seat.scoredMs = query.IsNull(6) ? 0 : query.Int(6);
-    seats.push_back(std::move(seat));
-  }
-  return seats;
-}
-
-std::vector<GameMessage::MSGReward> RewardsByRank(const MSGGameData& entry) {
-  auto rewards = entry.rewardDatas;
-  std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
-  return rewards;
-}
-
-// The first prize (ascending rank) whose rank is at least `rank`.
-std::vector<MSGUnit> PrizeOf(const std::vector<GameMessage::MSGReward>& byRank, std::int32_t rank) {
-  for (const auto& reward : byRank) {
-    if (reward.rank >= rank) return reward.rewards;
-  }
-  return {};
-}
-
-// Score descending, ties to the earlier score; unscored seats last.
-std::vector<SeatRow> Ranked(std::vector<SeatRow> seats) {
-  std::stable_sort(seats.begin(), seats.end(), [](const SeatRow& a, const SeatRow& b) {
-    if (a.score.has_value() != b.score.has_value()) return a.score.has_value();
-    if (!a.score) return a.seat < b.seat;
-    if (*a.score != *b.score) return *a.score > *b.score;
-    if (a.scoredMs != b.scoredMs) return a.scoredMs < b.scoredMs;
-    return a.seat < b.seat;
-  });
-  return seats;
 }
 
 MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const std::vector<SeatRow>& seats) {
@@ -145,60 +59,26 @@ MSGSolitaireData RecordOf(const MatchRow& match, const MSGGameData& entry, const
   return record;
 }
 
-Platform::Result<MSGGameResultData> ResultOf(Connection& connection, const MatchRow& match, const MSGGameData& entry,
-                                             std::int64_t dayOffsetMinutes) {
-  auto seats = ReadSeats(connection, match.seqId);
-  if (!seats) return seats.status();
-  const auto byRank = RewardsByRank(entry);
-  MSGGameResultData result;
-  result.pkPlayerCount = match.playerCount;
-  result.playKind = entry.playKind;
-  const std::int32_t highest = byRank.empty() ? 0 : byRank.back().rank;
-  for (std::int32_t rank = 1; rank <= highest; ++rank) result.gradeRewards.push_back(PrizeOf(byRank, rank));
-  result.gradeRewards.push_back(PrizeOf(byRank, highest + 1));
-  result.title = entry.title;
-  result.resultId = match.seqId;
-  result.pkId = match.entryId;
-  result.pkSeqId = match.seqId;
-  result.createTime = match.createdMs;
-  result.createDate = ServerDayAt(match.createdMs, dayOffsetMinutes).formatDate;
-  std::int32_t rank = 0;
-  for (const SeatRow& seat : Ranked(std::move(seats).value())) {
-    GameMessage::MSGGameResultPlayerData row;
-    row.avatar = seat.avatar;
-    row.frameId = seat.frameId;
-    row.name = seat.name;
-    row.uid = static_cast<std::int32_t>(seat.uid.value_or(0));
-    row.score = seat.score.value_or(0);
-    row.rank = ++rank;
-    row.rewards = PrizeOf(byRank, rank);
-    row.note = "";
-    const bool waitingClaim = IsRace(entry.playKind) && seat.uid && !row.rewards.empty();
-    row.status = !match.completed ? "processing" : waitingClaim ? "claimed" : "completed";
-    result.rankList.push_back(std::move(row));
-  }
-  return result;
-}
-
 // A regular match pays each human seat its prize once, when it completes.
 // Races are paid when the prize is claimed.
-Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+// Experience in a prize is a percentage of the level's cost (level2Exp picks
+// the level table).
+Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                        std::int32_t level2Exp) {
   if (IsRace(entry.playKind)) return Platform::Status::Ok();
   // Only the ranks and prizes are read here, never the date.
   auto result = ResultOf(connection, match, entry, 0);
   if (!result) return result.status();
   for (const auto& row : result->rankList) {
     if (row.uid == 0 || row.rewards.empty()) continue;
-    std::vector<UnitAmount> prize;
-    for (const MSGUnit& unit : row.rewards) prize.push_back({std::string(TextOf(unit.unit)), unit.number});
     auto mark = connection.Prepare(
         "INSERT OR IGNORE INTO match_payouts (seq_id, uid, rewards, paid_ms) VALUES (?, ?, ?, ?)");
     if (auto ran = mark.Bind(match.seqId).Bind(std::int64_t{row.uid}).Bind(Platform::Json::Write(row.rewards)).Bind(nowMs).Run(); !ran)
       return ran;
     if (connection.Changes() == 0) continue;
-    auto applied = BalanceBook::Apply(connection, row.uid, prize);
-    if (!applied) return applied.status();
-    if (*applied != BalanceBook::ApplyOutcome::Applied)
+    auto credited = CreditPrize(connection, row.uid, row.rewards, level2Exp);
+    if (!credited) return credited.status();
+    if (credited->empty())
       Platform::Log::Warning(kTag, "match ", match.seqId, ": the prize of account ", row.uid, " does not fit its balance");
   }
   return Platform::Status::Ok();
@@ -206,7 +86,8 @@ Platform::Status PayOut(Connection& connection, const MatchRow& match, const MSG
 
 // Completes the match once every seat is taken and scored (or its deadline
 // has passed with every seat scored), and pays it.
-Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                                std::int32_t level2Exp) {
   if (match.completed) return Platform::Status::Ok();
   auto count = connection.Prepare("SELECT COUNT(*), COUNT(score) FROM match_seats WHERE seq_id = ?");
   count.Bind(match.seqId);
@@ -219,17 +100,18 @@ Platform::Status CompleteIfDone(Connection& connection, MatchRow& match, const M
   auto done = connection.Prepare("UPDATE matches SET completed_ms = ? WHERE seq_id = ? AND completed_ms IS NULL");
   if (auto ran = done.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
   match.completed = true;
-  return PayOut(connection, match, entry, nowMs);
+  return PayOut(connection, match, entry, nowMs, level2Exp);
 }
 
-Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs) {
+Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGGameData& entry, std::int64_t nowMs,
+                             std::int32_t level2Exp) {
   if (match.completed || nowMs < match.deadlineMs) return Platform::Status::Ok();
   auto expire = connection.Prepare(
       "UPDATE match_seats SET score = 0, scored_ms = ? WHERE seq_id = ? AND score IS NULL");
   if (auto ran = expire.Bind(nowMs).Bind(match.seqId).Run(); !ran) return ran;
   if (connection.Changes() > 0)
     Platform::Log::Info(kTag, "match ", match.seqId, ": ", connection.Changes(), " seats past the deadline score 0");
-  return CompleteIfDone(connection, match, entry, nowMs);
+  return CompleteIfDone(connection, match, entry, nowMs, level2Exp);
 }
 
 Platform::Result<std::int32_t> LevelOf(Connection& connection, std::int64_t uid, std::int32_t level2Exp) {
@@ -408,7 +290,7 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
     if (!row) return row.status();
     if (!*row) return Refusal<MSGGameResultData>(ResultCode::RuleRefused, "You have no seat in this match.");
     const bool unscored = seat.Int(0) != 0;
-    if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+    if (auto expired = ExpireMatch(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !expired) return expired;
     // A fetch (gameId 0) records only a real score on a seat still open.
     const bool records = unscored && !match.completed && (body.gameId != 0 || body.score > 0);
     if (records) {
@@ -425,7 +307,12 @@ Platform::Result<MatchAnswer<MSGGameResultData>> MatchBook::Submit(std::int64_t 
       if (auto ran = keep.Bind(std::int64_t{score}).Bind(nowMs).Bind(std::int64_t{flagged ? 1 : 0}).Bind(seqId).Bind(uid).Run();
           !ran)
         return ran;
-      if (auto done = CompleteIfDone(connection, match, *entry, nowMs); !done) return done;
+      if (auto done = CompleteIfDone(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !done) return done;
+      // The player whose own result completed the match sees it complete at
+      // once, with its prize already paid: the record is collected.
+      if (match.completed) {
+        if (auto collected = MarkCollected(connection, seqId, uid, nowMs); !collected) return collected;
+      }
     }
     auto result = ResultOf(connection, match, *entry, _settings.DayOffsetMinutes);
     if (!result) return result.status();
@@ -490,7 +377,7 @@ Platform::Status MatchBook::ScoreBot(const BotSeat& bot, std::int32_t score, std
         "UPDATE match_seats SET score = ?, scored_ms = ? WHERE seq_id = ? AND seat = ? AND uid IS NULL AND score IS NULL");
     if (auto ran = keep.Bind(std::int64_t{kept}).Bind(nowMs).Bind(bot.seqId).Bind(std::int64_t{bot.seat}).Run(); !ran)
       return ran;
-    if (auto completed = CompleteIfDone(connection, match, *entry, nowMs); !completed) return completed;
+    if (auto completed = CompleteIfDone(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !completed) return completed;
     return true;
   });
   return done ? Platform::Status::Ok() : done.status();
@@ -514,7 +401,7 @@ Platform::Status MatchBook::ExpireSeats(std::int64_t nowMs) {
       MatchRow match = **found;
       const MSGGameData* entry = EntryOf(match.entryId);
       if (entry == nullptr) continue;
-      if (auto expired = ExpireMatch(connection, match, *entry, nowMs); !expired) return expired;
+      if (auto expired = ExpireMatch(connection, match, *entry, nowMs, _catalog.conf.level2Exp); !expired) return expired;
     }
     return true;
   });

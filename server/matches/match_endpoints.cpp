@@ -11,13 +11,6 @@ namespace {
 constexpr std::size_t kLongestNote = 1024;
 constexpr std::size_t kLongestSeqId = 64;
 
-template <class Record>
-GameResult AnswerOf(Platform::Result<MatchAnswer<Record>> answer) {
-  if (!answer) return answer.status();
-  if (answer->code != ResultCode::Success) return GameAnswer::Refuse(answer->code, std::move(answer->message));
-  return GameAnswer::Of(std::move(answer->record));
-}
-
 }  // namespace
 
 void AddMatchEndpoints(GameRoutes& routes, GameContext& context, MatchBook& book) {

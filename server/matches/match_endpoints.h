@@ -8,6 +8,15 @@
 
 namespace Server {
 
+// A decided answer as the envelope carries it: the record on success, else
+// the refusal's code and message.
+template <class Record>
+GameResult AnswerOf(Platform::Result<MatchAnswer<Record>> answer) {
+  if (!answer) return answer.status();
+  if (answer->code != ResultCode::Success) return GameAnswer::Refuse(answer->code, std::move(answer->message));
+  return GameAnswer::Of(std::move(answer->record));
+}
+
 void AddMatchEndpoints(GameRoutes& routes, GameContext& context, MatchBook& book);
 
 }  // namespace Server

@@ -20,6 +20,9 @@ class RewardReports {
   // `level2Exp` picks the level tables the level-up rule reads experience with.
   RewardReports(Database& database, const GameSettings& settings, std::int32_t level2Exp);
 
+  // A rule that needs more than the settings (set up before serving).
+  void AddRule(std::string type, std::unique_ptr<RewardRule> rule) { _rules[std::move(type)] = std::move(rule); }
+
   Platform::Result<ReportAnswer> Submit(std::int64_t uid, const RewardReport& report, const ServerDay& day,
                                         std::int64_t nowMs);
 

@@ -56,6 +56,18 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
   if (think.size() != 2 || think[0] < 0 || think[1] < think[0] || think[1] > 60)
     return fail("bots.thinkSeconds", "must be [low, high] with 0 <= low <= high <= 60");
   if (settings.bots.workers < 1 || settings.bots.workers > 64) return fail("bots.workers", "must be from 1 to 64");
+  if (settings.records.awardedLimit < 1 || settings.records.awardedLimit > 1000)
+    return fail("records.awardedLimit", "must be from 1 to 1000");
+  if (settings.rank.periodSeconds < 1 || settings.rank.periodSeconds > 366LL * 24 * 60 * 60)
+    return fail("rank.periodSeconds", "must be from 1 second to a year");
+  if (settings.rank.billingSeconds < 0 || settings.rank.billingSeconds > 7LL * 24 * 60 * 60)
+    return fail("rank.billingSeconds", "must be from 0 to a week");
+  for (const RankReward& reward : settings.rank.rewardDatas) {
+    if (reward.rank < 1) return fail("rank.rewardDatas", "every rank must be at least 1");
+    for (const UnitAmount& unit : reward.rewards) {
+      if (unit.number < 0 || unit.number > INT32_MAX) return fail("rank.rewardDatas", "amounts must be from 0 to 2147483647");
+    }
+  }
   const std::string& base = settings.publicBase;
   if (!base.empty() && ((base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) || base.back() != '/'))
     return fail("publicBase", "must be an http:// or https:// address ending in \"/\"");

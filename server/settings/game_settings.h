@@ -80,6 +80,28 @@ struct RoundRewardSettings {
   FENNIC_JSON_FIELDS(roundExperience, levelUpDiamonds)
 };
 
+struct RecordSettings {
+  // The collected list of /pklist holds at most this many records.
+  std::int64_t awardedLimit = 50;
+  FENNIC_JSON_FIELDS(awardedLimit)
+};
+
+struct RankReward {
+  std::int32_t rank = 0;
+  std::vector<UnitAmount> rewards;
+  FENNIC_JSON_FIELDS(rank, rewards)
+};
+
+// The "RANK" board: periods from the epoch, each followed by its settling.
+struct RankSettings {
+  std::int64_t periodSeconds = 604800;
+  std::int64_t billingSeconds = 120;
+  // Prizes by rank bracket, as a game entry's `rewardDatas`: rank r wins the
+  // first entry (ascending rank) whose rank is at least r.
+  std::vector<RankReward> rewardDatas;
+  FENNIC_JSON_FIELDS(periodSeconds, billingSeconds, rewardDatas)
+};
+
 // The table runner that plays the seats no person takes.
 struct BotSettings {
   // Match seconds each bot step takes: a uniform draw from [low, high].
@@ -129,9 +151,11 @@ struct GameSettings {
   MatchSettings match;
   RoundRewardSettings rewards;
   BotSettings bots;
+  RecordSettings records;
+  RankSettings rank;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, Uploads, match, rewards, bots)
+                     rateLimits, events, Uploads, match, rewards, bots, records, rank)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -174,11 +174,34 @@ CREATE TABLE level_rewards (
 INSERT INTO level_rewards (uid, paid_level) SELECT uid, NULL FROM accounts;
 )sql";
 
+// Version 5: which completed records a player has collected (moved to the
+// collected list; regular prizes were paid at completion, race prizes by
+// their claim), and which RANK board rows were settled. One row per
+// (record, player) and per (board, player), so repeats pay nothing.
+constexpr const char* kVersion5 = R"sql(
+CREATE TABLE match_collections (
+  seq_id TEXT NOT NULL REFERENCES matches (seq_id) ON DELETE CASCADE,
+  uid INTEGER NOT NULL,
+  collected_ms INTEGER NOT NULL,
+  PRIMARY KEY (seq_id, uid)
+) WITHOUT ROWID;
+
+CREATE TABLE rank_settlements (
+  period INTEGER NOT NULL,
+  uid INTEGER NOT NULL REFERENCES accounts (uid) ON DELETE CASCADE,
+  rewards TEXT NOT NULL,
+  settled_ms INTEGER NOT NULL,
+  PRIMARY KEY (period, uid)
+) WITHOUT ROWID;
+CREATE INDEX match_seats_by_score_time ON match_seats (scored_ms) WHERE uid IS NOT NULL;
+)sql";
+
 constexpr Migration kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4},
+    {5, kVersion5},
 };
 
 }  // namespace

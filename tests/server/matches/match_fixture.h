@@ -100,6 +100,24 @@ inline bool Completed(const MSGGameResultData& result) {
   return !result.rankList.empty();
 }
 
+// The shipped game list with a two-seat entry (id 9003) of `playKind` in
+// front, whose `rewardDatas` are given as JSON; written into `folder`.
+inline GameSettings WithTwoSeatEntry(const TestSupport::TempFolder& folder, int playKind,
+                                     const std::string& rewardDatas) {
+  std::string games = TestSupport::ReadFile(SourceFile("content/server/games.json"));
+  const std::string key = "\"games\": [";
+  games.insert(games.find(key) + key.size(),
+               R"({"id": 9003, "title": "Race", "playerCount": 2, "unlockLevel": 1, "playKind": )" +
+                   std::to_string(playKind) + R"(, "entryFee": [{"unit": "credits", "number": 100}], "rewardDatas": )" +
+                   rewardDatas + "},");
+  GameSettings settings = MatchSettingsForTests();
+  settings.GamesFile = folder.Write("games.json", games).string();
+  return settings;
+}
+inline GameSettings WithTwoSeatRace(const TestSupport::TempFolder& folder, const std::string& rewardDatas) {
+  return WithTwoSeatEntry(folder, 3, rewardDatas);
+}
+
 // Asks again until `done` holds or the time is up (the bots are real processes).
 inline bool PollUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
   const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -193,16 +193,8 @@ constexpr int kTwoSeatRace = 9003;
 class RaceResultTest : public ::testing::Test {
  protected:
   static GameSettings WithRace(const TestSupport::TempFolder& folder) {
-    std::string games = TestSupport::ReadFile(SourceFile("content/server/games.json"));
-    const std::string key = "\"games\": [";
-    games.insert(games.find(key) + key.size(),
-                 R"({"id": 9003, "title": "Race", "playerCount": 2, "unlockLevel": 1, "playKind": 3,
-                     "entryFee": [{"unit": "credits", "number": 100}],
-                     "rewardDatas": [{"rank": 1, "rewards": [{"unit": "bonus_credits", "number": 150}]},
-                                     {"rank": 2, "rewards": []}]},)");
-    GameSettings settings = MatchSettingsForTests();
-    settings.GamesFile = folder.Write("games.json", games).string();
-    return settings;
+    return WithTwoSeatRace(folder, R"([{"rank": 1, "rewards": [{"unit": "bonus_credits", "number": 150}]},
+                                       {"rank": 2, "rewards": []}])");
   }
   RaceResultTest() : server(WithRace(folder)) {}
 
