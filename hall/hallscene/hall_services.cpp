@@ -1,5 +1,6 @@
 #include "hall/hallscene/hall_services.h"
 
+#include "hall/leaderboard/leaderboard_system.h"
 #include "hall/sound/sound_manager.h"
 #include "platform/core/log.h"
 #include "protocol/requests/fennic_message_mgr.h"
@@ -13,11 +14,12 @@ IHallStartServices& IHallStartServices::Fallback() {
 
 namespace {
 
-// Until the event framework is in, the server still hears of the cold and
-// warm starts; what their answers would trigger (entrance list, dialogs)
-// waits for the events.
+// Until the event framework is in, the boards start with the login and the
+// server still hears of the cold and warm starts; what their answers would
+// trigger (entrance list, dialogs) waits for the events.
 class ReportingActivities final : public IGameActivities {
  public:
+  void InitLeaderboards() override { LeaderboardSystem::Instance().Init(); }
   void PostAppResumeEventByLogin() override { Report("COLD_START"); }
   void PostAppResumeEventByApplocationFource() override { Report("WARM_START"); }
 

@@ -34,8 +34,8 @@ class IHallStartServices {
 using HallStartServices = ServiceSlot<IHallStartServices>;
 
 // The event framework: its start at login, the hall's start types, the
-// entrance list and the app-resume reports. The fallback only sends the
-// cold-start and warm-start reports.
+// entrance list and the app-resume reports. The fallback starts the boards
+// (LeaderboardSystem) and sends the cold-start and warm-start reports.
 class IGameActivities {
  public:
   virtual ~IGameActivities() = default;
