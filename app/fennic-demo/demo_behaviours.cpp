@@ -41,6 +41,8 @@ void RegisterDemoBehaviours(const Platform::UiAssets& assets) {
 
 void FannedHand::ReadLayoutFields(const Platform::LayoutFields& fields) {
   _set = fields.String("set", _set);
+  _label = fields.String("label", _set);
+  _spacing = fields.Float("spacing", _spacing);
   _count = fields.Int("cards", _count);
   if (_count < 1 || _count > 13) fields.Fail("cards", "a hand holds 1 to 13 cards");
   if (g_assets != nullptr && !g_assets->FindSpriteSet(_set)) fields.Fail("set", "no sprite set \"" + _set + "\"");
@@ -53,7 +55,7 @@ void FannedHand::Awake() {
   label.transform().SetPivot({0.5f, 0});
   label.transform().SetSizeDelta({0, 60});
   Platform::Text& name = label.AddComponent<Platform::Text>();
-  name.SetText(_set);
+  name.SetText(_label);
   name.SetFontSize(40);
   name.SetColor(Platform::Color::White());
   name.SetAlignment(Platform::TextAnchor::MiddleCenter);
@@ -66,9 +68,9 @@ void FannedHand::Awake() {
     t.SetAnchorMin({0.5f, 0});
     t.SetAnchorMax({0.5f, 0});
     t.SetPivot({0.5f, 0});
-    t.SetAnchoredPosition({spread * 52.0f, 100.0f - std::abs(spread) * 8.0f});
+    t.SetAnchoredPosition({spread * _spacing, 100.0f - std::abs(spread) * 8.0f});
     t.SetSizeDelta(kCardSize);
-    t.SetLocalEulerAngles({0, 0, -spread * 7.0f});
+    t.SetLocalEulerAngles({0, 0, -spread * _spacing * (7.0f / 52.0f)});
     _cards.push_back(&card.AddComponent<Platform::Image>());
   }
   std::uint64_t seed = 1000u + std::hash<std::string>{}(_set) % 1000u;

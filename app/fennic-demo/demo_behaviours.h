@@ -31,6 +31,10 @@ class FannedHand final : public Platform::Behaviour {
 
  private:
   std::string _set = "front0";
+  // What the hand's caption says (the set's style); the set's name by default.
+  std::string _label;
+  // Design units between neighbouring cards; the fan's angle follows it.
+  float _spacing = 52.0f;
   int _count = 7;
   std::vector<Platform::Image*> _cards;
 };

@@ -1,5 +1,5 @@
 // fennic-demo: the platform on show, in a window or headless.
-//   fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]
+//   fennic-demo [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene cards|panels]
 // The cards scene (the default) is a layout file with a table, a fanned hand
 // from each card-face set, a card turning over, wrapped text and a button.
 // The panels scene opens, stacks and closes panels on the four layers and
@@ -25,6 +25,7 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/ui/layout_file.h"
 #include "platform/ui/ui_assets.h"
+#include "variants/runner/portrait_screen_fit.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ struct Options {
   long frames = 0;  // 0: until the window closes (headless: 60)
   std::string screenshot;
   bool panels = false;
+  // The window or headless surface; none: the default window.
+  int width = 0;
+  int height = 0;
 };
 
 // What is wrong with the command line; empty when nothing is.
@@ -52,7 +56,19 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       const std::string_view scene = argv[++i];
       if (scene != "cards" && scene != "panels") return "--scene takes cards or panels";
       options.panels = scene == "panels";
-    } else if (arg == "--frames" || arg == "--screenshot" || arg == "--scene") {
+    } else if (arg == "--size" && hasValue) {
+      const std::string_view size = argv[++i];
+      const std::size_t x = size.find('x');
+      char* end = nullptr;
+      const std::string w(size.substr(0, x)), h(x == std::string_view::npos ? "" : size.substr(x + 1));
+      options.width = static_cast<int>(std::strtol(w.c_str(), &end, 10));
+      const bool wideOk = end != nullptr && *end == '\0' && !w.empty();
+      options.height = static_cast<int>(std::strtol(h.c_str(), &end, 10));
+      const bool highOk = end != nullptr && *end == '\0' && !h.empty();
+      if (!wideOk || !highOk || options.width <= 0 || options.height <= 0 || options.width > 16384 ||
+          options.height > 16384)
+        return "--size takes WxH, e.g. 621x1104";
+    } else if (arg == "--frames" || arg == "--screenshot" || arg == "--scene" || arg == "--size") {
       return std::string(arg) + " needs a value";
     } else {
       return "unknown flag " + std::string(arg);
@@ -61,12 +77,14 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
   return {};
 }
 
-constexpr const char* kUsage = "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--scene cards|panels]\n";
+constexpr const char* kUsage =
+    "usage: fennic-demo [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene cards|panels]\n";
 constexpr const char* kHelp =
     "The platform on show: cards, text and buttons, or the panel system.\n"
     "  --headless           draw into memory instead of a window; no sound\n"
     "  --frames N           stop after N frames (headless default: 60, or the panel tour)\n"
     "  --screenshot FILE    PNG of the last frame\n"
+    "  --size WxH           the window or headless surface in pixels (default 621x1104)\n"
     "  --scene cards|panels the cards layout (default) or the panels on their four layers\n";
 constexpr Platform::ProgramInfo kProgram{"fennic-demo", kUsage, kHelp};
 
@@ -104,6 +122,10 @@ int main(int argc, char** argv) {
   Platform::DisplayOptions displayOptions;
   displayOptions.kind = options.headless ? Platform::DisplayKind::Headless : Platform::DisplayKind::Window;
   displayOptions.title = "Fennic demo";
+  if (options.width > 0) {
+    displayOptions.width = options.width;
+    displayOptions.height = options.height;
+  }
   auto display = Platform::Display::Create(displayOptions);
   if (!display) return Fail(display.error());
   // Sound in the window only; a headless run has nobody listening.
@@ -125,6 +147,10 @@ int main(int argc, char** argv) {
     panels = std::move(*built);
   } else if (auto built = layout->Instantiate(); !built) {
     return Fail(built.error());
+  } else {
+    // The portrait screen scaled to fit the window whole, as a table is,
+    // with bars beside it in a wide window.
+    Tessary::Runner::PortraitScreenFit::Attach(**built);
   }
   engine.Run(options.frames);
 

@@ -27,7 +27,12 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       return true;
     };
     std::string text;
-    if (arg == "--bot") {
+    if (arg == "--menu") {
+      options.menu = true;
+    } else if (arg == "--frames") {
+      if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 1)
+        return fail("--frames needs a whole number of 1 or more");
+    } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--headless") {
       options.headless = true;
@@ -88,11 +93,17 @@ Platform::Result<Options> ParseOptions(int argc, char** argv) {
       return fail("unknown argument \"" + std::string(arg) + "\"");
     }
   }
-  if (options.variant.empty()) return fail("--variant is required");
   const bool dealt = !options.dealFile.empty() || options.seed.has_value();
+  if (options.menu) {
+    if (!options.variant.empty() || dealt || options.resume || options.bot || !options.movesFile.empty())
+      return fail("--menu opens the practice menu: it takes no --variant, deal, --resume, --bot or --moves");
+    return options;
+  }
+  if (options.variant.empty()) return fail("--variant is required");
   if (options.resume && dealt) return fail("--resume continues a saved game: it takes no --deal or --seed");
-  if (!options.resume && options.dealFile.empty() == !options.seed.has_value())
-    return fail("give exactly one of --deal and --seed");
+  if (!options.dealFile.empty() && options.seed.has_value()) return fail("give only one of --deal and --seed");
+  // A window without a deal continues the saved game, or deals at random.
+  if (!options.resume && !dealt && options.headless) return fail("give exactly one of --deal and --seed");
   return options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // fennic-table's command line (CONTRACTS' fennic-table):
+//   fennic-table --menu [--headless] [--screenshot FILE] [--size WxH] [--data-dir DIR]
 //   fennic-table --variant klondike|tripeaks|... [--rule three|one]
 //     (--deal FILE | --seed N) [--layout ID] [--cells 1|2|4] [--difficulty normal|easy]
 //     [--suits 1|2|4] [--moves FILE] [--bot]
@@ -15,6 +16,10 @@
 namespace FennicTable {
 
 struct Options {
+  // The practice menu of every table instead of one table.
+  bool menu = false;
+  // Frames a headless menu runs before its screenshot (--frames).
+  int frames = 2;
   std::string variant;
   std::string rule;
   std::string dealFile;
@@ -51,7 +56,8 @@ struct Options {
 Platform::Result<Options> ParseOptions(int argc, char** argv);
 
 inline constexpr const char* kUsage =
-    "usage: fennic-table --variant NAME [--rule three|one] (--deal FILE | --seed N) [--layout ID]\n"
+    "usage: fennic-table --menu [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--data-dir DIR]\n"
+    "       fennic-table --variant NAME [--rule three|one] [--deal FILE | --seed N] [--layout ID]\n"
     "                    [--cells 1|2|4] [--difficulty normal|easy] [--suits 1|2|4]\n"
     "                    [--moves FILE] [--bot] [--think SECONDS] [--headless] [--instant]\n"
     "                    [--screenshot FILE] [--json] [--score-per-second N] [--max-score]\n"

@@ -34,6 +34,7 @@
 #include "platform/core/resources.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/sdl_url_opener.h"
+#include "platform/sdl/window_placement_prefs.h"
 #include "platform/ui/script/script_runner.h"
 
 namespace {
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
   displayOptions.kind = options.headless ? Platform::DisplayKind::Headless : Platform::DisplayKind::Window;
   displayOptions.width = options.width;
   displayOptions.height = options.height;
+  // The client's window opens where the player left the last one.
+  constexpr std::string_view kWindowPrefs = "ClientWindow";
+  if (!options.headless && !options.sized) displayOptions.placement = Platform::LoadWindowPlacement(kWindowPrefs);
   auto display = Platform::Display::Create(displayOptions);
   if (!display) return Fail(1, display.error());
 
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
   }
   if (runner && !runner->Failure().ok()) status = Fail(1, options.script + ":" + runner->Failure().message());
   runner.reset();
+  if (auto placement = (*display)->Placement()) Platform::SaveWindowPlacement(kWindowPrefs, *placement);
   const int shutdown = ClientFramework::AppQuit::Shutdown(engine);
   Platform::NativeBridge::Install(nullptr);
   Platform::UrlOpener::Install(nullptr);

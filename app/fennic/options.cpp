@@ -52,6 +52,7 @@ Platform::Result<Options> ParseOptions(int argc, const char* const* argv) {
       options.dataDir = value;
     } else if (flag == "--size") {
       if (!ReadSize(value, options.width, options.height)) return Out::Fail("--size takes WxH, e.g. 621x1104");
+      options.sized = true;
     } else if (flag == "--frames") {
       if (!ReadWhole(value, options.frames) || options.frames <= 0) return Out::Fail("--frames takes a count above 0");
     } else if (flag == "--screenshot") {

@@ -20,6 +20,8 @@ struct Options {
   bool headless = false;
   int width = 621;  // the window or the headless surface
   int height = 1104;
+  // --size was given: the window does not open where the last one was left.
+  bool sized = false;
   std::int64_t frames = 0;  // stop after this many frames; 0: no limit
   std::string screenshot;   // PNG of the last frame, written at exit
   std::string script;

@@ -70,6 +70,8 @@ class Input {
   bool pointerDownThisFrame() const { return _pointerDown; }
   bool pointerUpThisFrame() const { return _pointerUp; }
   bool pointerHeld() const { return _pointersHeld > 0; }
+  // Fingers (pointers) on the screen now.
+  int touchCount() const { return _pointersHeld; }
   Vector2 pointerPosition() const { return _pointerPosition; }
 
   // Called for every key and text event, in order, as the frame begins.

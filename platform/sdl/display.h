@@ -6,6 +6,7 @@
 // of them writes its last frame to PNG.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -16,6 +17,17 @@ namespace Platform {
 
 enum class DisplayKind { Window, Headless, Null };
 
+// Where a window sat on the desktop and how large it was (in points), and
+// whether it was fullscreen (then the place and size are those it goes back
+// to).
+struct WindowPlacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool fullscreen = false;
+};
+
 struct DisplayOptions {
   DisplayKind kind = DisplayKind::Window;
   int width = 621;  // the default window is half the design size, portrait
@@ -24,6 +36,10 @@ struct DisplayOptions {
   // A window: the largest 9:16 size no bigger than width x height that fits
   // the display's usable area (below the task bar and the menus), centred.
   bool fitDisplay = false;
+  // A window: where the last one was left. Used when it still fits a display
+  // (at least 90 x 160 and a corner on one), in place of width, height and
+  // fitDisplay; otherwise the window opens as they say.
+  std::optional<WindowPlacement> placement;
 };
 
 // The largest 9:16 portrait size within both `largest` and `usable` (the
@@ -47,6 +63,9 @@ class Display : public Renderer {
   // text, pause and focus, resizes and quit.
   void Attach(Engine& engine);
   void Detach();
+
+  // A window's place, size and fullscreen state now; none for other displays.
+  virtual std::optional<WindowPlacement> Placement() const { return std::nullopt; }
 
   // The pixels of the last frame drawn.
   virtual Result<RgbaImage> CaptureLastFrame() = 0;

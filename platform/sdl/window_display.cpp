@@ -44,6 +44,22 @@ class WindowDisplay final : public Display {
   }
 
   DisplayKind kind() const override { return DisplayKind::Window; }
+
+  std::optional<WindowPlacement> Placement() const override {
+    if (IsFullscreen()) return WindowPlacement{_windowed.x, _windowed.y, _windowed.width, _windowed.height, true};
+    WindowPlacement now;
+    SDL_GetWindowPosition(_window, &now.x, &now.y);
+    SDL_GetWindowSize(_window, &now.width, &now.height);
+    return now;
+  }
+
+  // Fullscreen from the start, going back to the window's place and size.
+  void StartFullscreen() {
+    _windowed = *Placement();
+    if (SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      Log::Warning("Display", "cannot go fullscreen: ", SDL_GetError());
+    FollowWindowSize();
+  }
   Vector2 size() const override { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
   void Render(const Scene& scene) override {
@@ -73,7 +89,8 @@ class WindowDisplay final : public Display {
     while (SDL_PollEvent(&event) != 0) HandleWindowEvent(event, engine, _events);
     if (_events.toggleFullscreen) {
       _events.toggleFullscreen = false;
-      const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      const bool full = IsFullscreen();
+      if (!full) _windowed = *Placement();
       if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning("Display", "cannot change fullscreen: ", SDL_GetError());
       _events.resized = true;
@@ -84,6 +101,8 @@ class WindowDisplay final : public Display {
       engine.scene().SetScreenSize(size());
     }
   }
+
+  bool IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
   // The drawing surface is the window's size in pixels (more than its size in
   // points on a high-density screen).
@@ -112,8 +131,25 @@ class WindowDisplay final : public Display {
   int _width = 0;
   int _height = 0;
   bool _drawn = false;
+  // Where the window goes back to when it leaves fullscreen.
+  WindowPlacement _windowed;
   WindowEventState _events;
 };
+
+// Whether a remembered placement can be used again: a sensible size, and its
+// top left corner on one of the displays there are now.
+bool PlacementFits(const WindowPlacement& placement) {
+  if (placement.width < 90 || placement.height < 160 || placement.width > 16384 || placement.height > 16384)
+    return false;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+    const SDL_Point corner{placement.x + 20, placement.y + 20};
+    if (SDL_PointInRect(&corner, &bounds) == SDL_TRUE) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -133,8 +169,17 @@ Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& optio
     width = static_cast<int>(fitted.x);
     height = static_cast<int>(fitted.y);
   }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  const bool placed = options.placement && PlacementFits(*options.placement);
+  if (options.placement && !placed) Log::Info("Display", "the window's last place is off every display; centred");
+  if (placed) {
+    x = options.placement->x;
+    y = options.placement->y;
+    width = options.placement->width;
+    height = options.placement->height;
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -152,7 +197,9 @@ Result<std::unique_ptr<Display>> CreateWindowDisplay(const DisplayOptions& optio
   SDL_GetRendererInfo(renderer, &info);
   Log::Info("Display", "window ", width, " x ", height, " on the ", SDL_GetCurrentVideoDriver(),
             " video driver, drawn by the ", info.name != nullptr ? info.name : "unknown", " renderer");
-  return std::unique_ptr<Display>(std::make_unique<WindowDisplay>(window, renderer));
+  auto display = std::make_unique<WindowDisplay>(window, renderer);
+  if (placed && options.placement->fullscreen) display->StartFullscreen();
+  return std::unique_ptr<Display>(std::move(display));
 }
 
 }  // namespace Platform::Internal

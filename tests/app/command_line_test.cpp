@@ -56,7 +56,8 @@ TEST(ProgramCommandLine, AWrongFlagPrintsTheErrorAndTheUsageOnStandardErrorWithS
       {"fennic-server", {"--no-such-flag", "x"}, "unknown flag --no-such-flag"},
       {"fennic-server", {"--port", "70000"}, "bad port 70000"},
       {"fennic-table", {"--no-such-flag"}, "unknown argument \"--no-such-flag\""},
-      {"fennic-table", {"--variant", "klondike"}, "give exactly one of --deal and --seed"},
+      // A window without a deal continues the saved game; a headless run needs one.
+      {"fennic-table", {"--variant", "klondike", "--headless"}, "give exactly one of --deal and --seed"},
       {"fennic-pack", {"--out"}, "--out needs a value"},
       {"fennic-pack", {"--no-such-flag", "x"}, "unknown flag --no-such-flag"},
       {"fennic-demo", {"--no-such-flag"}, "unknown flag --no-such-flag"},

@@ -10,6 +10,7 @@
 #include "variants/freecell/freecell_card_logic.h"
 #include "variants/freecell/freecell_deck.h"
 #include "variants/freecell/freecell_game_manager.h"
+#include "variants/freecell/freecell_undo_performer.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
 
@@ -24,6 +25,7 @@ namespace {
 class FreecellRunnerVariant final : public TableVariant {
  public:
   std::string_view Name() const override { return "freecell"; }
+  std::string_view SavedGameKey() const override { return Controller::FreecellUndoPerformer::Key; }
   int CardNums() const override { return Model::Config::Public::FREECELL_CARD_NUMS; }
   std::string LayoutPath() const override { return "tables/freecell.layout.json"; }
   void RegisterBehaviours() const override { Controller::RegisterFreecellBehaviours(); }

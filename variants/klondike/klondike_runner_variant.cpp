@@ -9,6 +9,7 @@
 #include "variants/klondike/klondike_behaviours.h"
 #include "variants/klondike/klondike_card_logic.h"
 #include "variants/klondike/klondike_game_manager.h"
+#include "variants/klondike/klondike_undo_performer.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
 
@@ -23,6 +24,7 @@ namespace {
 class KlondikeRunnerVariant final : public TableVariant {
  public:
   std::string_view Name() const override { return "klondike"; }
+  std::string_view SavedGameKey() const override { return Controller::KlondikeUndoPerformer::Key; }
   int CardNums() const override { return Model::Config::Public::KLONDIKE_CARD_NUMS; }
   std::string LayoutPath() const override { return "tables/klondike.layout.json"; }
   void RegisterBehaviours() const override { Controller::RegisterKlondikeBehaviours(); }

@@ -11,6 +11,7 @@
 #include "variants/pyramid/pyramid_card.h"
 #include "variants/pyramid/pyramid_card_logic.h"
 #include "variants/pyramid/pyramid_game_manager.h"
+#include "variants/pyramid/pyramid_undo_performer.h"
 #include "variants/runner/layout_variant.h"
 #include "variants/runner/runner_hall.h"
 #include "variants/runner/table_variant.h"
@@ -27,6 +28,7 @@ const PyramidCardLogic* Rules(const TableParts& table) { return dynamic_cast<con
 class PyramidRunnerVariant final : public TableVariant {
  public:
   std::string_view Name() const override { return "pyramid"; }
+  std::string_view SavedGameKey() const override { return Controller::PyramidUndoPerformer::kLastGameKey; }
   int CardNums() const override { return Model::Config::Public::PYRAMID_CARD_NUMS; }
   std::string LayoutPath() const override { return "tables/pyramid.layout.json"; }
   void RegisterBehaviours() const override { Controller::RegisterPyramidBehaviours(); }

@@ -6,6 +6,8 @@
 // it is built. Headless runs leave them out and the table stays silent and
 // plain.
 
+#include <string_view>
+
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui_assets.h"
 #include "variants/runner/table_variant.h"
@@ -19,9 +21,14 @@ class TablePresentation {
   // Points the services at the table: its cards, its background and its
   // card area.
   void ShowTable(const TableParts& table);
+  // Draws the generated icons into the table's plain places, once the table
+  // has made its tiles (after its first frame). `variant` is the runner's
+  // name of the table's variant ("tripeaks").
+  void DrawIcons(const TableParts& table, std::string_view variant);
 
  private:
   Platform::Ref<Platform::SceneObject> _services;
+  const Platform::UiAssets* _assets;
 };
 
 }  // namespace Tessary::Runner

@@ -12,6 +12,7 @@
 #include "platform/core/event_system.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/player_prefs.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/behaviour_registry.h"
 #include "platform/ui/canvas_scaler.h"
@@ -59,14 +60,15 @@ class TableContent {
 }  // namespace
 
 TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::FrameClock> clock)
-    : _options(std::move(options)), _engine(std::make_unique<Platform::Engine>(std::move(clock))) {
+    : TableSession(std::move(options), *new Platform::Engine(std::move(clock))) {
+  _ownedEngine.reset(_engine);
+}
+
+TableSession::TableSession(SessionOptions options, Platform::Engine& engine)
+    : _options(std::move(options)), _engine(&engine) {
   _hall.Novice = _options.tutorial;
   _hall.ScorePerSecondLeft = _options.scorePerSecond;
   _hall.HasMatch = !_options.tutorial;
-  if (_options.resume && _options.deal.empty()) {
-    _options.deal.resize(52);
-    std::iota(_options.deal.begin(), _options.deal.end(), 0);
-  }
   _hall.Match.balls = _options.deal;
   _hall.Match.gameId = _options.gameId;
   Controller::TableHall::InstallAll(_hall);
@@ -75,8 +77,16 @@ TableSession::TableSession(SessionOptions options, std::unique_ptr<Platform::Fra
 
 TableSession::~TableSession() {
   // The table goes first, while the hall it reports to is still there.
-  _engine.reset();
-  Platform::Time::Reset();
+  if (_ownedEngine) {
+    _ownedEngine.reset();
+    Platform::Time::Reset();
+    return;
+  }
+  if (Platform::SceneObject* canvas = _canvas.Get()) {
+    Platform::Destroy(canvas);
+    _engine->scene().ProcessDestroys();
+  }
+  _engine->tweens().SetCompleteInstantly(false);
 }
 
 Platform::Status TableSession::Open() {
@@ -84,6 +94,12 @@ Platform::Status TableSession::Open() {
   if (_variant == nullptr)
     return Platform::Status::Fail("unknown variant \"" + _options.variant + "\" (known: " + TableVariants::Names() + ")",
                                   kRefusedOptions);
+  if (_options.resume && _options.deal.empty()) {
+    // The table deals the cards in order; the saved game then replaces them.
+    _options.deal.resize(static_cast<std::size_t>(_variant->CardNums()));
+    std::iota(_options.deal.begin(), _options.deal.end(), 0);
+    _hall.Match.balls = _options.deal;
+  }
   if (Platform::Status configured = _variant->Configure(_hall, _options.rule, _options.layoutId); !configured)
     return Platform::Status::Fail(configured.message(), kRefusedOptions);
   if (Platform::Status checked = _variant->CheckSettings(_options.settings); !checked)
@@ -95,6 +111,7 @@ Platform::Status TableSession::Open() {
 
   _engine->tweens().SetCompleteInstantly(_options.instant);
   Platform::SceneObject& canvas = Platform::SceneObject::Create("Canvas");
+  _canvas = canvas;
   canvas.AddComponent<Platform::CanvasScaler>();
   PortraitScreenFit::Attach(canvas);
   if (_options.presentation != nullptr) _presentation.emplace(canvas, *_options.presentation);
@@ -122,6 +139,7 @@ Platform::Status TableSession::Open() {
 
   _engine->Step();
   if (_table.logic->DealCount() == 0) return Platform::Status::Fail("the table refused the deal", kRefusedDeal);
+  if (_presentation) _presentation->DrawIcons(_table, _variant->Name());
   Settle();
   return _options.resume ? Resume() : Platform::Status::Ok();
 }
@@ -142,10 +160,17 @@ Platform::Status TableSession::Resume() {
   if (Platform::Status loaded = _table.undo->LoadGame(); !loaded)
     return Platform::Status::Fail("no saved game to resume: " + loaded.message(), kRefusedOptions);
   _table.manager->ResumeSavedGame();
+  if (auto* statistics = _table.root->GetComponentInChildren<Controller::StatisticsController>(true))
+    statistics->ContinueSavedGame();
   Settle();
   if (const std::string rule = Report(false).rule; !_options.rule.empty() && rule != _options.rule)
     return Platform::Status::Fail("the saved game is played by the \"" + rule + "\" rule", kRefusedOptions);
   return Platform::Status::Ok();
+}
+
+bool TableSession::HasSavedGame(std::string_view variant) {
+  const TableVariant* found = TableVariants::Find(variant);
+  return found != nullptr && Platform::PlayerPrefs::HasKey(found->SavedGameKey());
 }
 
 void TableSession::SaveGame() {

@@ -66,6 +66,10 @@ class TableSession {
   // The engine and the hall on `clock` (the virtual clock when null); the
   // table comes with Open, so a display can attach to the engine first.
   explicit TableSession(SessionOptions options, std::unique_ptr<Platform::FrameClock> clock = nullptr);
+  // A table on top of what `engine` already shows (a menu of tables): the
+  // session builds its canvas there and takes it away when it goes, and
+  // the engine carries on.
+  TableSession(SessionOptions options, Platform::Engine& engine);
   ~TableSession();
   TableSession(const TableSession&) = delete;
   TableSession& operator=(const TableSession&) = delete;
@@ -80,11 +84,17 @@ class TableSession {
   // the last match are forgotten. Fails when the table refuses the deal.
   Platform::Status NewMatch(std::vector<int> deal, int gameId);
 
+  // Whether a saved game of `variant` is stored (a window resumes only
+  // then, so no table is dealt for nothing and counted as played).
+  static bool HasSavedGame(std::string_view variant);
+
   // What the app does going to the background: the table saves its game
   // (a match in play only).
   void SaveGame();
 
   Platform::Engine& engine() { return *_engine; }
+  // The canvas the table and its panels are built under (null before Open).
+  Platform::SceneObject* canvas() const { return _canvas.Get(); }
   RunnerHall& hall() { return _hall; }
   const TableParts& table() const { return _table; }
   const TableVariant& variant() const { return *_variant; }
@@ -138,7 +148,9 @@ class TableSession {
   std::string Stepped(int steps, std::string refusal) const;
 
   SessionOptions _options;
-  std::unique_ptr<Platform::Engine> _engine;
+  std::unique_ptr<Platform::Engine> _ownedEngine;
+  Platform::Engine* _engine = nullptr;
+  Platform::Ref<Platform::SceneObject> _canvas;
   RunnerHall _hall;
   const TableVariant* _variant = nullptr;
   TableParts _table;

@@ -58,6 +58,8 @@ class TableVariant {
   virtual ~TableVariant() = default;
 
   virtual std::string_view Name() const = 0;
+  // The stored-preference key of the variant's saved game.
+  virtual std::string_view SavedGameKey() const = 0;
   // Cards in a deal (the length of a deal file, the size of a seeded deal).
   virtual int CardNums() const = 0;
   // Below the shipped content folder ("tables/klondike.layout.json").

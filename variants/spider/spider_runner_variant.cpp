@@ -10,6 +10,7 @@
 #include "variants/runner/table_variant.h"
 #include "variants/spider/spider_behaviours.h"
 #include "variants/spider/spider_card_logic.h"
+#include "variants/spider/spider_undo_performer.h"
 
 namespace Tessary::Runner {
 
@@ -41,6 +42,7 @@ enum class MoveGain {
 class SpiderRunnerVariant final : public TableVariant {
  public:
   std::string_view Name() const override { return "spider"; }
+  std::string_view SavedGameKey() const override { return Controller::SpiderUndoPerformer::Key; }
   int CardNums() const override { return Model::Config::Public::SPIDER_CARD_NUMS; }
   std::string LayoutPath() const override { return "tables/spider.layout.json"; }
   void RegisterBehaviours() const override { Controller::RegisterSpiderBehaviours(); }

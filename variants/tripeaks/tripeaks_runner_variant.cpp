@@ -28,6 +28,7 @@ const TripeaksCardLogic* Rules(const TableParts& table) { return dynamic_cast<co
 class TripeaksRunnerVariant final : public TableVariant {
  public:
   std::string_view Name() const override { return "tripeaks"; }
+  std::string_view SavedGameKey() const override { return Controller::TripeaksUndoPerformer::kLastGameKey; }
   int CardNums() const override { return Model::Config::Public::TRIPEAKS_CARD_NUMS; }
   std::string LayoutPath() const override { return "tables/tripeaks.layout.json"; }
   void RegisterBehaviours() const override { Controller::RegisterTripeaksBehaviours(); }

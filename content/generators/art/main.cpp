@@ -16,6 +16,7 @@
 #include "content/generators/art/face_styles.h"
 #include "content/generators/art/sprite_sheet.h"
 #include "content/generators/art/tables.h"
+#include "content/generators/art/layout_previews.h"
 #include "content/generators/art/ui_sprites.h"
 
 namespace {
@@ -63,18 +64,20 @@ Platform::Status WriteTables(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out;
+  std::string out, layouts;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (arg == "--layouts" && i + 1 < argc) {
+      layouts = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: fennic-artgen --out DIR\n");
+      std::fprintf(stderr, "usage: fennic-artgen --out DIR [--layouts DIR]\n");
       return 2;
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: fennic-artgen --out DIR\n");
+    std::fprintf(stderr, "usage: fennic-artgen --out DIR [--layouts DIR]\n");
     return 2;
   }
   std::error_code error;
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
   if (status) status = WriteBacks(out);
   if (status) status = WriteTables(out);
   if (status) status = ArtGen::WriteSpriteSet(out, "ui", ArtGen::DrawUiSprites());
+  if (status && !layouts.empty()) status = ArtGen::WriteLayoutPreviews(out, layouts);
   if (!status) {
     std::fprintf(stderr, "fennic-artgen: %s\n", status.message().c_str());
     return 1;

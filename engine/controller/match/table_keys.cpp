@@ -46,6 +46,10 @@ void TableKeys::Escape() {
     panel->Continue();
     return;
   }
+  if (_escapeAction) {
+    _escapeAction();
+    return;
+  }
   GameManager* manager = _manager.Get();
   if (manager->HasMatchEnded() || manager->IsGamePaused()) return;
   manager->ClickExit();

@@ -119,6 +119,15 @@ void StatisticsController::IncreasePlayedGamesAmount() {
   SaveStatisticInPrefs();
 }
 
+void StatisticsController::ContinueSavedGame() {
+  const GameManager* manager = _gameManagerComponent.Get();
+  if (!Active() || manager == nullptr) return;
+  if (_deal != 0 && _record.PlayedGamesAmount > 0) --_record.PlayedGamesAmount;
+  _steps = manager->StepCount();
+  ShowAll();
+  SaveStatisticInPrefs();
+}
+
 void StatisticsController::IncreaseMovesAmount() {
   ++_record.MovesAmount;
   Show(_texts.moves, std::to_string(_record.MovesAmount));

@@ -114,6 +114,10 @@ class StatisticsController : public Platform::Behaviour {
   // "averageScoreAmountText", "gameVersionText", "winRateText", and "panel"
   // (the statistics panel, shown and hidden by the table's buttons).
   void ReadLayoutFields(const Platform::LayoutFields& fields);
+  // The table now holds a saved game put back (a resumed game): the deal
+  // made to hold it is no new game, and the steps it brings were counted
+  // when they were made.
+  void ContinueSavedGame();
   // The panel with the numbers as they are now; and away again.
   void ShowStatisticsPanel();
   void HideStatisticsPanel();

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -264,6 +266,72 @@ TEST(FennicTable, AHeadlessRunWithoutADataFolderStoresNothing) {
   ASSERT_EQ(Table("--variant klondike --seed 6 --moves " + moves + " --json", home).status, 0);
   EXPECT_FALSE(std::filesystem::exists(folder / "home"));
   EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
+}
+
+TEST(FennicTable, TheMenuShowsATilePerTableAndTakesNoTableFlags) {
+  TestSupport::TempFolder folder;
+  const std::string picture = (folder / "menu.png").string();
+  ASSERT_EQ(Table("--menu --size 414x736 --screenshot " + picture).status, 0);
+  std::ifstream file(picture, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 24u);
+  // The PNG header's width and height, big-endian, after the signature and the chunk head.
+  auto number = [&bytes](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(number(16), 414);
+  EXPECT_EQ(number(20), 736);
+  EXPECT_GT(bytes.size(), 20000u) << "six tiles with their pictures, not an empty screen";
+  for (const char* flags : {"--menu --variant klondike", "--menu --seed 3", "--menu --bot", "--menu --frames 0"}) {
+    SCOPED_TRACE(flags);
+    EXPECT_EQ(Table(flags).status, 2);
+  }
+}
+
+TEST(FennicTable, AHeadlessRunStillNeedsADealAndTheHelpNamesEveryFlag) {
+  EXPECT_EQ(Table("--variant klondike").status, 2) << "only a window continues a game by itself";
+  EXPECT_EQ(Table("--variant klondike --seed 1 --deal x").status, 2);
+  const TableRun help = Table("--help");
+  ASSERT_EQ(help.status, 0);
+  for (const char* flag : {"--menu", "--cells", "--difficulty", "--suits", "--size", "--data-dir", "--resume",
+                           "--no-settle", "--frames"})
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+// A window on SDL's dummy driver, closed after `seconds` as a person closes
+// it (SDL turns the SIGTERM into the window's quit). The result does not
+// hang on the moment: the moves are made before the window plays on.
+TableRun Window(const std::string& arguments, int seconds) {
+  TableRun run;
+  const std::string command = "SDL_VIDEODRIVER=dummy timeout --preserve-status -s TERM " + std::to_string(seconds) +
+                              " " + TestSupport::BinaryDir() + "/bin/fennic-table " + arguments + " --json 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) run.out.append(buffer, read);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (run.status == 0) run.report = Json::parse(run.out, nullptr, false);
+  return run;
+}
+
+TEST(FennicTable, AWindowClosedMidGameKeepsItAndAWindowWithoutADealContinuesIt) {
+  TestSupport::TempFolder folder;
+  const std::string data = " --data-dir " + (folder / "data").string();
+  const std::string moves = folder.Write("two.moves", "stock\nstock\n").string();
+  const TableRun closed = Window("--variant klondike --seed 4 --moves " + moves + data, 3);
+  ASSERT_EQ(closed.status, 0);
+  ASSERT_EQ(closed.report["steps"], 2);
+  const TableRun continued = Window("--variant klondike" + data, 3);
+  ASSERT_EQ(continued.status, 0);
+  EXPECT_EQ(continued.report["steps"], 2);
+  EXPECT_EQ(continued.report["piles"], closed.report["piles"]);
+
+  const TableRun fresh = Window("--variant spider --suits 1" + data, 3);
+  ASSERT_EQ(fresh.status, 0) << "no Spider game is kept: a new deal";
+  EXPECT_EQ(fresh.report["steps"], 0);
 }
 
 }  // namespace

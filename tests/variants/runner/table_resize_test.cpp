@@ -153,6 +153,22 @@ TEST(TableResize, EveryCardStaysInsideTheWindowAndClearOfTheBarsAtEverySize) {
     }
 }
 
+TEST(TableResize, KlondikesPilesKeepAMarginFromTheTablesEdgesAtEverySize) {
+  for (const Size size : kSizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    TableSession session(SeededTable("klondike", 3, true));
+    ASSERT_TRUE(session.Open());
+    Resize(session, size);
+    const ScreenRect table = RectOf(session, *session.table().root);
+    const float margin = (table.right - table.left) * 0.015f;
+    for (const auto& pile : session.table().logic->AllDeckArray) {
+      const ScreenRect rect = RectOf(session, pile->sceneObject());
+      EXPECT_GE(rect.left - table.left, margin) << pile->sceneObject().name();
+      EXPECT_GE(table.right - rect.right, margin) << pile->sceneObject().name();
+    }
+  }
+}
+
 TEST(TableResize, AResizeDuringABotGameLeavesTheMatchRunning) {
   TableSession session(SeededTable("klondike", 5, true));
   ASSERT_TRUE(session.Open());
