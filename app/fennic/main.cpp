@@ -33,6 +33,7 @@
 #include "platform/sdl/desktop_native_bridge.h"
 #include "platform/core/resources.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/offscreen_display.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/window_placement_prefs.h"
 #include "platform/ui/script/script_runner.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
 
   Platform::Engine engine(std::make_unique<Platform::RealClock>());
   (*display)->Attach(engine);
+  // The avatar downscaler draws its capture layout off screen.
+  Platform::ScopedOffscreenRenderer offscreen;
   FennicApp::PollHandedLinks(engine, handedLinks.get());
 
   std::signal(SIGINT, OnStopSignal);

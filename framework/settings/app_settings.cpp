@@ -66,6 +66,7 @@ Platform::Result<AppSettings> LoadAppSettings(const std::string& path) {
   fields.Take(in.Int("MaxDownloadFileBytes", static_cast<std::int64_t>(AppSettings::kDefaultMaxDownloadFileBytes)),
               maxDownload);
   fields.Take(in.StringList("ContentRedirectHosts", {}), settings.ContentRedirectHosts);
+  fields.Take(in.StringList("ImageHosts", {}), settings.ImageHosts);
   if (!fields.ok()) return fields.Status();
   if (maxDownload <= 0)
     return Platform::Result<AppSettings>::Fail(in.FieldError("MaxDownloadFileBytes", "must be above 0"));

@@ -53,6 +53,9 @@ struct AppSettings {
   // Hosts besides the content server's own origin that its answers may
   // redirect to.
   std::vector<std::string> ContentRedirectHosts;
+  // Origins ("http://127.0.0.1:8081") that player pictures may be fetched
+  // from; empty (the default) means the game server's own origin.
+  std::vector<std::string> ImageHosts;
 
   static constexpr std::uint64_t kDefaultMaxDownloadFileBytes = 256ull * 1024 * 1024;
 };

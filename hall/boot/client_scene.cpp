@@ -4,6 +4,7 @@
 #include "framework/native/native_helper.h"
 #include "framework/ui/ui_behaviours.h"
 #include "hall/boot/game_entry.h"
+#include "hall/profile/hall_cards_panel.h"
 #include "platform/core/paths.h"
 #include "platform/ui/behaviour_registry.h"
 
@@ -12,6 +13,7 @@ namespace Hall {
 void RegisterClientBehaviours() {
   ClientFramework::RegisterUIBehaviours();
   Platform::RegisterBehaviourType<GameEntry>("GameEntry");
+  Platform::RegisterBehaviourType<HallCardsPanel>("HallCardsPanel");
 }
 
 Platform::Result<std::unique_ptr<ClientScene>> ClientScene::Create(Platform::Engine& engine,

@@ -12,6 +12,7 @@
 #include "hall/hallscene/game_round_manager.h"
 #include "hall/hallscene/hall_link_router.h"
 #include "hall/hallscene/hall_services.h"
+#include "hall/images/hall_pictures.h"
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
 #include "hall/login/game_record_list.h"
@@ -86,6 +87,7 @@ void FsmSceneLogin::OnEnter() {
   _outdated = false;
   EntryPackageCall = nullptr;
   entryPackageReady = entryPackageReady || GameEntry::IsEntryPackageReady();
+  if (entryPackageReady) StartHallPictures();
   if (!entryPackageReady && !_listeningPackage) {
     _listeningPackage = true;
     (void)UniEvent::AddListener<>(GameEventType::EntryPackageReady,
@@ -236,6 +238,7 @@ void FsmSceneLogin::UpdateProgress(float step) {
 void FsmSceneLogin::Handle_EntryPackageReady() {
   Platform::Log::Info(kTag, "Entry Package Ready!!!");
   entryPackageReady = true;
+  StartHallPictures();
   if (EntryPackageCall) {
     const std::function<void()> call = std::move(EntryPackageCall);
     EntryPackageCall = nullptr;

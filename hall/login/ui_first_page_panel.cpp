@@ -1,16 +1,23 @@
 #include "hall/login/ui_first_page_panel.h"
 
+#include <algorithm>
 #include <random>
 #include <utility>
 
 #include "framework/packages/patch_helper.h"
 #include "hall/boot/game_assets.h"
+#include "hall/help/tip_msg_panel.h"
+#include "hall/images/async_image_manager.h"
+#include "hall/images/avator_sprites_system.h"
+#include "hall/images/compress_t2d_manager.h"
 #include "hall/login/account/ui_account_panels.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
 #include "hall/zone/game_zone.h"
+#include "platform/core/json/json_record.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
+#include "protocol/messages/upload_records.h"
 #include "protocol/requests/fennic_message_mgr.h"
 
 namespace Hall {
@@ -46,7 +53,8 @@ std::vector<std::string> UIFirstPagePanel::ParseUserNames(const std::string& tex
 
 void UIFirstPagePanel::OnCreate() {
   nameInput = GetChild<Platform::InputField>("Content/NameInput");
-  avatarImg = GetChild<Platform::Text>("Content/AvatarImg/Label");
+  avatarImg = GetChild<Platform::RawImage>("Content/AvatarImg/Picture");
+  if (auto* avatar = GetChild<Platform::Button>("Content/AvatarImg")) avatar->onClick().AddListener([this] { ClickAvatar(); });
   if (Platform::InputField* input = nameInput.Get()) {
     input->onValueChanged().AddListener([this](const std::string&) { nameUpdated = true; });
   }
@@ -69,7 +77,8 @@ void UIFirstPagePanel::OnShow() {
   _sending = false;
   avatarUrl = kFoxAvatar;
   avatarUpdated = true;
-  if (Platform::Text* avatar = avatarImg.Get()) avatar->SetText(kFoxAvatar);
+  _phonePhoto = nullptr;
+  AvatorSpritesSystem::GetInstance().SetAvatorById(avatarImg.Get(), AvatorSpritesSystem::FoxAvatar);
 }
 
 void UIFirstPagePanel::OnUpdate() {
@@ -94,18 +103,72 @@ void UIFirstPagePanel::ClickNext() {
     _namePending = false;
     FillRandomName();
   }
-  Protocol::FennicMessageMgr& manager = Protocol::FennicMessageMgr::Instance();
   const std::string name = nameInput ? Trimmed(nameInput->text()) : std::string();
   if (!(nameUpdated || avatarUpdated) || name.empty()) return Completed();
   _sending = true;
-  manager.ShowMaskEmpty();
+  Protocol::FennicMessageMgr::Instance().ShowMaskEmpty();
+  if (_phonePhoto) return UploadPhotoThenSend(name);
+  SendProfile(name);
+}
+
+void UIFirstPagePanel::ClickAvatar() {
+  if (_sending) return;
   const Platform::Ref<Platform::SceneObject> page = panelGo;
-  manager.ProfileUserInfo(avatarUrl, name, UserInfo::Instance().UserFrameId(), [this, page](bool edited) {
-    Protocol::FennicMessageMgr::Instance().CloseMaskEmpty();
-    if (!page) return;  // the page went meanwhile
-    _sending = false;
-    if (edited) Completed();
+  GameZone::OpenPhoneLibrary([this, page](std::shared_ptr<const Platform::Texture> photo) {
+    if (page) UsePhoto(std::move(photo));
   });
+}
+
+void UIFirstPagePanel::UsePhoto(std::shared_ptr<const Platform::Texture> photo) {
+  if (!photo || photo->width <= 0 || photo->height <= 0) return;
+  _phonePhoto = std::move(photo);
+  avatarUpdated = true;
+  if (Platform::RawImage* avatar = avatarImg.Get()) {
+    AsyncImageManager::ReleaseTargetIfAny(avatar);
+    avatar->SetTexture(_phonePhoto);
+    // The middle square, as the uploaded copy will be.
+    avatar->SetUvRect(CentreSquareUv(_phonePhoto->width, _phonePhoto->height));
+  }
+}
+
+void UIFirstPagePanel::UploadPhotoThenSend(const std::string& name) {
+  const Platform::Ref<Platform::SceneObject> page = panelGo;
+  CompressT2dManager::Instance().StartCapture(_phonePhoto, [this, page, name](CompressT2dManager::Picture small) {
+    if (!page) return;
+    if (!small || !small->encoded) return UploadFailed();
+    const Protocol::PngPicture t2d{std::string(small->encoded->begin(), small->encoded->end()), small->width,
+                                   small->height};
+    Protocol::FennicMessageMgr::Instance().UploadT2d(t2d, [this, page, name, small](bool ok, const std::string& data) {
+      if (!page) return;
+      auto uploaded = ok ? Platform::Json::Read<GameMessage::MSGUploadPhotoData>(data)
+                         : Platform::Result<GameMessage::MSGUploadPhotoData>::Fail("upload failed");
+      const std::string url = uploaded ? std::string(GameMessage::TextOf(uploaded->imageUrl)) : std::string();
+      if (url.empty()) return UploadFailed();
+      // The top bar and the profile show it from the cache, without a download.
+      AsyncImageManager::GetInstance().Save2Local(url, small);
+      avatarUrl = url;
+      _phonePhoto = nullptr;
+      SendProfile(name);
+    });
+  });
+}
+
+void UIFirstPagePanel::UploadFailed() {
+  Protocol::FennicMessageMgr& manager = Protocol::FennicMessageMgr::Instance();
+  manager.CloseMaskEmpty();
+  _sending = false;
+  TipMsgPanel::Open(kUploadError);
+}
+
+void UIFirstPagePanel::SendProfile(const std::string& name) {
+  const Platform::Ref<Platform::SceneObject> page = panelGo;
+  Protocol::FennicMessageMgr::Instance().ProfileUserInfo(
+      avatarUrl, name, UserInfo::Instance().UserFrameId(), [this, page](bool edited) {
+        Protocol::FennicMessageMgr::Instance().CloseMaskEmpty();
+        if (!page) return;  // the page went meanwhile
+        _sending = false;
+        if (edited) Completed();
+      });
 }
 
 void UIFirstPagePanel::ClickSignIn() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "hall/analytics/sdk_manager.h"
+#include "hall/images/phone_photo_picker.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_zone_queries.h"
 #include "hall/userdata/keys_helper.h"
@@ -55,6 +56,10 @@ DetailRewardCache& RewardCache() {
 }
 
 }  // namespace
+
+void GameZone::OpenPhoneLibrary(std::function<void(std::shared_ptr<const Platform::Texture>)> call) {
+  PhonePhotoPicker::Instance().Open(std::move(call));
+}
 
 void GameZone::SetFennicConfig(const GameMessage::MSGConfigData* conf) {
   if (conf == nullptr) {

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "hall/zone/hall_tips.h"
 #include "platform/core/math.h"
+#include "platform/ui/texture.h"
 #include "protocol/messages/common_records.h"
 #include "protocol/messages/game_base_records.h"
 
@@ -102,6 +104,8 @@ struct GameZone {
   static bool IsShowLobbyFreshTab() { return fennicGameConfig.showLobbyFreshTab; }
   static bool IsHallColorType1() { return HallColorType == 1; }
   static bool HallWithSmallGame() { return false; }
+  // The card collection never opens in this game.
+  static bool CardsUnlock() { return false; }
 
   // Rewards. Experience units are percent of the current level's cost.
   // True when credits, bonus credits or diamonds are given; experience alone
@@ -140,6 +144,9 @@ struct GameZone {
   // the save is answered.
   static void UserTutorialCompleted(std::function<void(bool ok)> call = {});
   static void LogEvent(const std::string& eventType, const std::string& eventMark = {});
+  // The phone's photo library; on the desktop the photo picker (a dropped
+  // file or a typed path). `call` gets the photo; a cancelled pick calls nothing.
+  static void OpenPhoneLibrary(std::function<void(std::shared_ptr<const Platform::Texture>)> call);
   // After a match entry, with the games count including this one: the
   // first five games each log their event; true when one was logged.
   static bool LogGameCountEvent(int totalGames);

@@ -6,6 +6,8 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/game_entry.h"
+#include "hall/help/tip_msg_panel.h"
+#include "hall/help/ui_banner_tip_panel.h"
 #include "hall/zone/game_zone.h"
 #include "hall/zone/ui_mask_panels.h"
 #include "platform/core/log.h"
@@ -82,19 +84,32 @@ void GameZone::ShowBannerTip(const std::string& msg) {
 
 namespace {
 
-class LoggedTips final : public IHallTips {
+// The hall package's message box (177) and banner strip (178); without a
+// panel manager a tip is confirmed at once so its flow goes on.
+class PanelTips final : public IHallTips {
  public:
   void ShowTipMsg(HallTip tip) override {
-    if (tip.ok) tip.ok();
+    TipMsgPanel* box = TipMsgPanel::Instance();
+    if (box == nullptr) {
+      if (tip.ok) tip.ok();
+      return;
+    }
+    box->SetMsg(tip.title.empty() ? TipMsgPanel::kDefaultTitle : tip.title, tip.msg,
+                tip.okTitle.empty() ? TipMsgPanel::kDefaultOk : tip.okTitle, std::move(tip.ok),
+                tip.cancelTitle.empty() ? TipMsgPanel::kDefaultCancel : tip.cancelTitle, std::move(tip.cancel),
+                tip.isDieMsg);
   }
-  void ShowBannerTip(const std::string& msg) override { Platform::Log::Info(kTag, "banner: ", msg); }
+  void ShowBannerTip(const std::string& msg) override {
+    Platform::Log::Info(kTag, "banner: ", msg);
+    UIBannerTipPanel::Open(msg);
+  }
 };
 
 }  // namespace
 
 IHallTips& IHallTips::Fallback() {
-  static LoggedTips logged;
-  return logged;
+  static PanelTips panels;
+  return panels;
 }
 
 }  // namespace Hall

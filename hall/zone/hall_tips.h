@@ -1,9 +1,8 @@
 #pragma once
-// The hall's message box (tip panel 177) and banner strip (178), which the
-// help-and-menus part of the hall builds. GameZone decides whether a tip
-// may show at all (and logs the text); what shows it comes through this
-// slot. The fallback confirms the tip at once, so a flow that waits for the
-// OK goes on.
+// What shows the hall's tips and banners. GameZone decides whether a tip
+// may show at all (and logs the text); the fallback shows it in the hall's
+// message box (TipMsgPanel, 177) and banner strip (UIBannerTipPanel, 178),
+// and confirms a tip at once when there is no panel manager.
 
 #include <functional>
 #include <string>

@@ -35,6 +35,7 @@ void Input::ProcessFrame(EventSystem& events) {
   _down.clear();
   _up.clear();
   _text.clear();
+  _dropped.clear();
   _pointerDown = _pointerUp = false;
   _handling.swap(_queue);
   // Handlers may queue more input; it waits for the next frame.
@@ -60,6 +61,9 @@ void Input::ProcessFrame(EventSystem& events) {
       case InputEvent::Type::KeyUp:
       case InputEvent::Type::Text:
         HandleKey(event);
+        break;
+      case InputEvent::Type::FileDrop:
+        _dropped.push_back(event.text);
         break;
     }
   }

@@ -39,7 +39,7 @@ enum class KeyCode : int {
 constexpr KeyCode KeyFromChar(char c) { return static_cast<KeyCode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, FileDrop };
   Type type = Type::PointerMove;
   int pointerId = 0;
   Vector2 position;
@@ -52,6 +52,8 @@ struct InputEvent {
   static InputEvent KeyDown(KeyCode key) { return {Type::KeyDown, 0, {}, key}; }
   static InputEvent KeyUp(KeyCode key) { return {Type::KeyUp, 0, {}, key}; }
   static InputEvent Text(std::string typed) { return {Type::Text, 0, {}, KeyCode::None, std::move(typed)}; }
+  // A file dropped on the window; `text` is its path.
+  static InputEvent FileDrop(std::string path) { return {Type::FileDrop, 0, {}, KeyCode::None, std::move(path)}; }
 };
 
 using InputListenerId = std::uint64_t;
@@ -67,6 +69,8 @@ class Input {
   bool GetKeyUp(KeyCode key) const;
   bool GetKey(KeyCode key) const;
   const std::string& textThisFrame() const { return _text; }
+  // The paths of the files dropped on the window this frame.
+  const std::vector<std::string>& droppedFilesThisFrame() const { return _dropped; }
   bool pointerDownThisFrame() const { return _pointerDown; }
   bool pointerUpThisFrame() const { return _pointerUp; }
   bool pointerHeld() const { return _pointersHeld > 0; }
@@ -95,6 +99,7 @@ class Input {
   std::vector<KeyCode> _up;
   std::vector<KeyCode> _held;
   std::string _text;
+  std::vector<std::string> _dropped;
   // Boxed: a listener may add listeners while it runs.
   std::vector<std::unique_ptr<Listener>> _listeners;
   InputListenerId _nextListener = 1;

@@ -11,7 +11,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/result.h"
-#include "platform/sdl/rgba_image.h"
+#include "platform/core/rgba_image.h"
 
 namespace Platform {
 

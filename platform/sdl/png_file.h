@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/result.h"
-#include "platform/sdl/rgba_image.h"
+#include "platform/core/rgba_image.h"
 
 namespace Platform {
 

@@ -78,4 +78,8 @@ void WalkScene(const Scene& scene, GraphicVisitor& visitor) {
   Visit(scene.root(), WorldToScreen(scene.screenSize().y), std::nullopt, visitor);
 }
 
+void WalkObject(const SceneObject& root, float screenHeight, GraphicVisitor& visitor) {
+  Visit(root, WorldToScreen(screenHeight), std::nullopt, visitor);
+}
+
 }  // namespace Platform

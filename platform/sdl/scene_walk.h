@@ -39,6 +39,8 @@ class GraphicVisitor {
 };
 
 void WalkScene(const Scene& scene, GraphicVisitor& visitor);
+// Only `root` and what lies under it, for a screen `screenHeight` pixels high.
+void WalkObject(const SceneObject& root, float screenHeight, GraphicVisitor& visitor);
 
 // The overlap of two screen rectangles; empty (zero size) when they do not meet.
 Rect Intersect(const Rect& a, const Rect& b);

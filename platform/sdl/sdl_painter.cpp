@@ -38,11 +38,19 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
       _texts(renderer) {}
 
 void SdlPainter::Paint(const Scene& scene) {
+  PaintWith([&] { WalkScene(scene, *this); });
+}
+
+void SdlPainter::PaintObject(const SceneObject& root, float screenHeight) {
+  PaintWith([&] { WalkObject(root, screenHeight, *this); });
+}
+
+void SdlPainter::PaintWith(const std::function<void()>& walk) {
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipSet = false;
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  WalkScene(scene, *this);
+  walk();
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipSet = false;
   _texts.EndFrame();

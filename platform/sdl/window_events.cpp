@@ -81,6 +81,12 @@ bool HandleWindowEvent(const SDL_Event& event, Engine& engine, WindowEventState&
     case SDL_TEXTINPUT:
       input.Push(InputEvent::Text(event.text.text));
       return true;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        input.Push(InputEvent::FileDrop(event.drop.file));
+        SDL_free(event.drop.file);
+      }
+      return true;
     case SDL_APP_WILLENTERBACKGROUND:
       SetPaused(true, engine, state);
       return true;

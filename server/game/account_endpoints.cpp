@@ -1,5 +1,7 @@
 #include "server/game/account_endpoints.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <vector>
 
@@ -8,8 +10,9 @@
 #include "protocol/messages/request_bodies.h"
 #include "server/accounts/password_hash.h"
 #include "server/balances/balance_book.h"
+#include "server/game/frame_rules.h"
 #include "server/game/payload_records.h"
-#include "server/game/profile_rules.h"
+#include "protocol/messages/profile_name.h"
 #include "server/limits/rate_limiter.h"
 #include "server/uploads/avatar_rule.h"
 
@@ -160,17 +163,39 @@ GameResult FindPassword(GameContext& context, const GameRequest& request, const 
   return GameAnswer::Ok();
 }
 
+// The frame the account wears already (or 0, which keeps it), or one whose
+// task the account has met.
+GameResult CheckFrame(GameContext& context, std::int64_t uid, std::int32_t frameId) {
+  using GameMessage::FramesConfig;
+  auto account = context.accounts.Find(uid);
+  if (!account) return account.status();
+  // Zero keeps the frame worn.
+  if (frameId <= 0 || (*account && (**account).frameId == frameId)) return GameAnswer::Ok();
+  const auto task = FramesConfig::Task(frameId);
+  if (!task) return GameAnswer::Refuse(ResultCode::RuleRefused, "There is no such frame.");
+  auto progress = context.database.Read(
+      [&](Connection& connection) { return FrameProgressOf(connection, context.catalog, uid); });
+  if (!progress) return progress.status();
+  if (FramesConfig::Unlocked(frameId, *progress)) return GameAnswer::Ok();
+  std::string need = FramesConfig::TasksDes(task->kind);
+  need.replace(need.find("{0}"), 3, std::to_string(task->target));
+  return GameAnswer::Refuse(ResultCode::RuleRefused, "This frame is still locked: " + need + ".");
+}
+
 GameResult Edit(GameContext& context, const GameRequest& request, const GameMessage::MSGProfileEditBody& body) {
   // An empty field keeps what the profile has.
   const std::string_view sentName = TextOf(body.name);
   const std::string_view avatar = TextOf(body.avatar);
   std::string name;
   if (!sentName.empty()) {
-    auto clean = CleanProfileName(sentName);
+    auto clean = GameMessage::CleanProfileName(sentName);
     if (!clean) return Malformed("A name has 1 to 24 characters and no control characters.");
     name = std::move(*clean);
   }
   if (body.frameId < 0) return Malformed("frameId cannot be negative.");
+  if (auto frame = CheckFrame(context, request.uid(), body.frameId); !frame || frame->code != ResultCode::Success) {
+    return frame;
+  }
   auto accepted = AcceptAvatar(avatar, context.pictures, request.nowMs);
   if (!accepted) return accepted.status();
   if (!*accepted) return Malformed("The avatar must be a built-in one or a picture uploaded to this server.");

@@ -13,6 +13,7 @@
 #include "server/matches/entry_fee.h"
 #include "server/matches/match_records.h"
 #include "server/matches/match_rows.h"
+#include "server/matches/player_level.h"
 #include "server/time/server_day.h"
 
 namespace Server {
@@ -112,17 +113,6 @@ Platform::Status ExpireMatch(Connection& connection, MatchRow& match, const MSGG
   if (connection.Changes() > 0)
     Platform::Log::Info(kTag, "match ", match.seqId, ": ", connection.Changes(), " seats past the deadline score 0");
   return CompleteIfDone(connection, match, entry, nowMs, level2Exp);
-}
-
-Platform::Result<std::int32_t> LevelOf(Connection& connection, std::int64_t uid, std::int32_t level2Exp) {
-  auto balances = BalanceBook::Read(connection, uid);
-  if (!balances) return balances.status();
-  std::int64_t experience = 0;
-  for (const auto& amount : *balances) {
-    if (amount.unit == "experience") experience = amount.number;
-  }
-  using GameMessage::UserExpConfig;
-  return UserExpConfig::Calculation(UserExpConfig::SetOf(level2Exp), experience).level;
 }
 
 // The seat the caller holds unscored in a match of this entry, taken within

@@ -158,7 +158,7 @@ TEST(AccountEndpointsTest, EditKeepsEmptyFieldsAndAnswersTheAccountWithItsToken)
   GameMessage::MSGProfileEditBody edit;
   edit.name = "Fennec";
   edit.avatar = "24";
-  edit.frameId = 3;
+  edit.frameId = 1;  // the frame every account may wear (the others: frame_rules_test)
   Answer first = client.Send("/account/edit", edit);
   ASSERT_EQ(first.code(), 0);
   GameMessage::MSGProfileEditBody partial;
@@ -169,7 +169,7 @@ TEST(AccountEndpointsTest, EditKeepsEmptyFieldsAndAnswersTheAccountWithItsToken)
   const auto user = second.Read<MSGUserData>();
   EXPECT_EQ(TextOf(user.name), "Fennec");
   EXPECT_EQ(TextOf(user.avatar), "24");
-  EXPECT_EQ(user.frameId, 3);
+  EXPECT_EQ(user.frameId, 1);
   EXPECT_EQ(TextOf(user.accessToken), TextOf(client.common.accessToken));
   partial.name = std::string(65, 'n');
   EXPECT_EQ(client.Send("/account/edit", partial).code(), 4000);

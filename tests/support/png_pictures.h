@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -39,6 +40,26 @@ inline std::pair<int, int> PngSize(const std::string& bytes) {
   const std::pair<int, int> size{static_cast<int>(image.width), static_cast<int>(image.height)};
   png_image_free(&image);
   return size;
+}
+
+// A PNG whose header states `width` x `height` (with a matching CRC) over
+// the pixel data of a 4 x 4 picture: what a hostile server sends to make a
+// decoder allocate a huge picture.
+inline std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
+  std::string png = Png(4, 4);
+  auto put = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
+  };
+  put(16, width);
+  put(20, height);
+  // IHDR's CRC covers its type and data: bytes 12 to 28.
+  std::uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 12; i < 29; ++i) {
+    crc ^= static_cast<unsigned char>(png[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  put(29, crc ^ 0xffffffffu);
+  return png;
 }
 
 }  // namespace TestSupport

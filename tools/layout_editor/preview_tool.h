@@ -10,7 +10,7 @@
 #include "platform/core/result.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
-#include "platform/sdl/rgba_image.h"
+#include "platform/core/rgba_image.h"
 #include "tools/layout_editor/layout_card.h"
 
 namespace Tessary::Controller {

@@ -6,7 +6,7 @@
 
 #include "content/generators/art/geometry.h"
 #include "platform/sdl/fonts.h"
-#include "platform/sdl/rgba_image.h"
+#include "platform/core/rgba_image.h"
 
 namespace ArtGen {
 

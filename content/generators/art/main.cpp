@@ -3,7 +3,8 @@
 //   fennic-artgen --out DIR
 // DIR receives front0 ... front3 (the card-face sets), backs (back0 ... back6)
 // table0 ... table5 (each table background with its top bar) and ui (buttons,
-// a panel and an empty card place, for nine-slicing).
+// a panel and an empty card place, for nine-slicing), avator_0 (the 31
+// built-in avatars) and frame_1 (the 18 avatar frames).
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/generators/art/avatars.h"
 #include "content/generators/art/card_backs.h"
 #include "content/generators/art/card_faces.h"
 #include "content/generators/art/face_styles.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
   if (status) status = WriteBacks(out);
   if (status) status = WriteTables(out);
   if (status) status = ArtGen::WriteSpriteSet(out, "ui", ArtGen::DrawUiSprites());
+  if (status) status = ArtGen::WriteSpriteSet(out, "avator_0", ArtGen::DrawAvatars());
+  if (status) status = ArtGen::WriteSpriteSet(out, "frame_1", ArtGen::DrawFrames());
   if (status && !layouts.empty()) status = ArtGen::WriteLayoutPreviews(out, layouts);
   if (!status) {
     std::fprintf(stderr, "fennic-artgen: %s\n", status.message().c_str());

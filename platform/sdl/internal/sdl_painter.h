@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/scene.h"
@@ -23,12 +24,15 @@ class SdlPainter final : public GraphicVisitor {
 
   // Clears to black and draws the scene.
   void Paint(const Scene& scene);
+  // Clears to black and draws `root` and what lies under it.
+  void PaintObject(const SceneObject& root, float screenHeight);
 
   void VisitImage(const Image& image, const DrawState& state) override;
   void VisitRawImage(const RawImage& image, const DrawState& state) override;
   void VisitText(const Text& text, const DrawState& state) override;
 
  private:
+  void PaintWith(const std::function<void()>& walk);
   // A texture picked for a draw: the level and the uv in that level's pixels.
   struct Source {
     SDL_Texture* texture = nullptr;

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "hall/boot/game_entry.h"
+#include "hall/images/async_image_manager.h"
+#include "hall/images/phone_photo_picker.h"
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
 #include "hall/login/account/account_notices.h"
@@ -32,6 +34,8 @@
 #include "protocol/requests/fennic_event_mgr.h"
 #include "protocol/requests/fennic_message_mgr.h"
 #include "platform/core/player_prefs.h"
+#include "platform/sdl/offscreen_display.h"
+#include "tests/support/jpeg_pictures.h"
 #include "tests/hall/boot_fixture.h"
 
 namespace Hall::Testing {
@@ -270,6 +274,48 @@ TEST_F(LoginFlowTest, TheFirstTimePageSendsARandomNameAndTheFoxAvatarThenTheHall
   EXPECT_EQ(UserInfo::Instance().UserAvator(), "24");
   EXPECT_EQ(Count(log, "[FennicMsg] ProfileUserInfo "), 1u) << log.Joined();
   EXPECT_EQ(HallEntries(log), 1u);
+}
+
+// A photo dropped on the picker replaces the fox; "next" downscales it to
+// 128 x (screen width / 1242) px, uploads it and sends its address, which
+// the account then shows and the picture cache holds without a download.
+TEST_F(LoginFlowTest, APhotoFromThePickerIsDownscaledUploadedAndBecomesTheAvatar) {
+  Platform::ScopedOffscreenRenderer offscreen;
+  Platform::ScopedLogCapture log;
+  Run([] { return FirstPage() != nullptr; }, log);
+  Frames(2);
+  UIFirstPagePanel* page = FirstPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->avatarImg.Get(), nullptr);
+  EXPECT_NE(page->avatarImg->texture(), nullptr) << "the fox shows";
+
+  Tap(*page, "Content/AvatarImg");
+  ASSERT_TRUE(FramesUntil([] { return PhonePhotoPicker::Instance().IsOpen(); }));
+  // A file that is no picture is refused and the picker stays.
+  const fs::path text = data.Write("notes.txt", "hello");
+  engine->input().Push(Platform::InputEvent::FileDrop(text.string()));
+  Frames(2);
+  EXPECT_TRUE(PhonePhotoPicker::Instance().IsOpen());
+  EXPECT_NE(PhonePhotoPicker::Instance().LastError().find("neither PNG nor JPEG"), std::string::npos)
+      << PhonePhotoPicker::Instance().LastError();
+
+  const fs::path photo = data.Write("me.jpg", TestSupport::Jpeg(1024, 800));
+  engine->input().Push(Platform::InputEvent::FileDrop(photo.string()));
+  ASSERT_TRUE(FramesUntil([&] { return page->HasPhonePhoto(); }));
+  EXPECT_FALSE(PhonePhotoPicker::Instance().IsOpen());
+  EXPECT_EQ(page->avatarImg->texture()->width, 1024);
+
+  Tap(*page, "Content/NextBtn");
+  ASSERT_TRUE(FramesUntil(InHall)) << log.Joined();
+  const std::string avatar = UserInfo::Instance().UserAvator();
+  EXPECT_EQ(avatar.rfind(sharedServer->BaseUrl() + "/pictures/", 0), 0u) << avatar;
+  AsyncImageManager& cache = AsyncImageManager::GetInstance();
+  EXPECT_TRUE(cache.LocalContains(avatar));
+  ASSERT_NE(cache.Find(avatar), nullptr);
+  const int side = static_cast<int>(128.0f * engine->scene().screenSize().x / 1242.0f);
+  EXPECT_EQ(cache.Find(avatar)->width, side);
+  EXPECT_EQ(cache.Find(avatar)->height, side);
+  EXPECT_EQ(Count(log, "[FennicMsg] ProfileUserInfo "), 1u) << log.Joined();
 }
 
 TEST(UIFirstPagePanelTest, TheShippedNameListIsSplitAtCommasWithoutBlanks) {

@@ -1,11 +1,13 @@
 #pragma once
-// What a profile may hold: the checks of account/edit.
+// The rule for a profile name, shared by account/edit on the server and the
+// name editor on the client (whose Apply stays grey for a name the server
+// would refuse).
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace Server {
+namespace GameMessage {
 
 inline constexpr std::size_t kMostNameCodePoints = 24;
 
@@ -14,4 +16,4 @@ inline constexpr std::size_t kMostNameCodePoints = 24;
 // (C0, DEL, C1). Nothing for any other text.
 std::optional<std::string> CleanProfileName(std::string_view name);
 
-}  // namespace Server
+}  // namespace GameMessage

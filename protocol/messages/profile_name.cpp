@@ -1,6 +1,6 @@
-#include "server/game/profile_rules.h"
+#include "protocol/messages/profile_name.h"
 
-namespace Server {
+namespace GameMessage {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::string> CleanProfileName(std::string_view name) {
   return std::string(name);
 }
 
-}  // namespace Server
+}  // namespace GameMessage
