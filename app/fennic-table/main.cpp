@@ -307,7 +307,9 @@ int main(int argc, char** argv) {
     return refused ? kExitRefused : 1;
   }
   if (window && !options.bot && moves.empty() && table.canvas() != nullptr) {
-    if (auto pages = Tessary::Presentation::HowToPlayPanel::Open(*table.canvas(), options.variant, &assets); !pages)
+    auto* keys = table.table().root->GetComponent<Tessary::Controller::TableKeys>();
+    if (auto pages = Tessary::Presentation::HowToPlayPanel::Open(*table.canvas(), options.variant, &assets, keys);
+        !pages)
       Platform::Log::Warning("fennic-table", "no how-to-play pages: ", pages.error());
   }
   table.RunMoves(moves);

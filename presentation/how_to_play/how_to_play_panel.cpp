@@ -32,7 +32,8 @@ void RegisterHowToPlayBehaviours() {
 }
 
 Platform::Result<HowToPlayManager*> HowToPlayPanel::Open(Platform::SceneObject& canvas, std::string_view variant,
-                                                         const Platform::UiAssets* assets) {
+                                                         const Platform::UiAssets* assets,
+                                                         Controller::TableKeys* keys) {
   using Opened = Platform::Result<HowToPlayManager*>;
   RegisterHowToPlayBehaviours();
   const std::string pagesPath =
@@ -57,6 +58,15 @@ Platform::Result<HowToPlayManager*> HowToPlayPanel::Open(Platform::SceneObject& 
                  view ? view->GetComponent<ScrollSnapRect>() : nullptr, root.Find("Pages"), root.Find("Help"),
                  root.Find("Pages/Box/Close")});
   manager->SetContainer(std::move(*pages));
+  if (keys != nullptr) {
+    Platform::Ref<HowToPlayManager> shown = manager;
+    keys->SetEscapeOverlay([shown] {
+      HowToPlayManager* showing = shown.Get();
+      if (showing == nullptr || !showing->IsShown()) return false;
+      showing->Close();
+      return true;
+    });
+  }
   return manager;
 }
 

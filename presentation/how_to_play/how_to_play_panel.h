@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/controller/match/table_keys.h"
 #include "platform/core/result.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui_assets.h"
@@ -20,9 +21,11 @@ class HowToPlayPanel {
  public:
   // The pager under `canvas` for the runner's variant `variant`
   // ("klondike", "tripeaks", "pyramid", "spider", "freecell"); fails for
-  // another variant or content that does not load.
+  // another variant or content that does not load. With the table's keys,
+  // Escape closes the pages while they show.
   static Platform::Result<HowToPlayManager*> Open(Platform::SceneObject& canvas, std::string_view variant,
-                                                  const Platform::UiAssets* assets);
+                                                  const Platform::UiAssets* assets,
+                                                  Controller::TableKeys* keys = nullptr);
 };
 
 }  // namespace Tessary::Presentation

@@ -147,14 +147,16 @@ Platform::Status PracticeMenu::Build(const std::string& scene) {
     if (Platform::Status opened = _table->Open(); !opened) return opened;
   }
   const Runner::TableParts& parts = _table->table();
-  if (auto* keys = parts.root->GetComponent<Controller::TableKeys>()) {
+  auto* keys = parts.root->GetComponent<Controller::TableKeys>();
+  if (keys != nullptr) {
     Platform::Ref<PreviewScenesManager> menu = _manager;
     keys->SetEscapeAction([menu] {
       if (PreviewScenesManager* manager = menu.Get()) manager->ForceOpenPreviewScene();
     });
   }
   if (_options.howToPlay && _table->canvas() != nullptr)
-    if (Platform::Result<HowToPlayManager*> pages = HowToPlayPanel::Open(*_table->canvas(), variant, _options.assets);
+    if (Platform::Result<HowToPlayManager*> pages =
+            HowToPlayPanel::Open(*_table->canvas(), variant, _options.assets, keys);
         !pages)
       Platform::Log::Warning(kTag, "no how-to-play pages: ", pages.error());
   return Platform::Status::Ok();

@@ -104,7 +104,10 @@ TEST(HowToPlay, ThePagesOpenByThemselvesOnTheFirstTableThenOnlyFromTheHelpButton
     }
     Runner::TableSession again(Table(variant));
     ASSERT_TRUE(again.Open());
-    HowToPlayManager& pages = *HowToPlayPanel::Open(*again.canvas(), variant, nullptr).value();
+    HowToPlayManager& pages =
+        *HowToPlayPanel::Open(*again.canvas(), variant, nullptr,
+                              again.table().root->GetComponent<Controller::TableKeys>())
+             .value();
     again.RunFor(1);
     EXPECT_FALSE(pages.IsShown()) << "a second table does not open them by itself";
     Click(pages.sceneObject().Find("Help"));
@@ -120,6 +123,13 @@ TEST(HowToPlay, ThePagesOpenByThemselvesOnTheFirstTableThenOnlyFromTheHelpButton
     Platform::SceneObject* text = content->GetChild(1).Find("Text");
     ASSERT_NE(text, nullptr) << content->GetChild(1).name();
     EXPECT_FALSE(text->GetComponent<Platform::Text>()->text().empty());
+    // Escape over the pages closes them and nothing else; the next one asks
+    // to end the game as usual.
+    again.PressKey("escape");
+    EXPECT_FALSE(pages.IsShown());
+    EXPECT_FALSE(again.table().manager->IsGamePaused()) << "the end-now dialog did not open";
+    again.PressKey("escape");
+    EXPECT_TRUE(again.table().manager->IsGamePaused()) << "the end-now dialog opens";
   }
 }
 

@@ -41,6 +41,7 @@ void TableKeys::Update() {
 }
 
 void TableKeys::Escape() {
+  if (_escapeOverlay && _escapeOverlay()) return;
   UIGameEndNowPanel* panel = _panel.Get();
   if (panel != nullptr && panel->IsShown()) {
     panel->Continue();
