@@ -2,8 +2,8 @@
 // credentials and a player past the tutorial, against fennic-server on a
 // loopback port. Each iteration is a new process; its time is the client's
 // own report ("lobby drawn F frames and N ms after entering the hall"). A
-// first run, not measured, signs the player in, passes the first-time page
-// and finishes the tutorial.
+// first run, not measured, autoplays a match on a fresh install, which
+// signs the guest in and leaves the first-time page and the tutorial done.
 
 #include <benchmark/benchmark.h>
 
@@ -45,17 +45,12 @@ void BM_LoginInToTheDrawnLobby(benchmark::State& state) {
   BenchSupport::LocalFennic local;
   if (!local.Started()) return state.SkipWithError("fennic-server did not start");
   const std::vector<std::string> arguments = local.ClientArguments();
-  const std::string script = local.folder.Write("first.txt",
-                                          "wait 8\n"
-                                          "tap 620 1442\n"
-                                          "wait 5\n"
-                                          "quit\n")
-                                 .string();
+  // One autoplayed match: a guest past the first-time page and the tutorial.
   std::vector<std::string> first = arguments;
-  first.insert(first.end(), {"--script", script});
+  first.insert(first.end(), {"--autoplay", "1001"});
   {
     TestSupport::FennicProcess client(first);
-    if (client.Wait(120) != 0) return state.SkipWithError("the first run did not pass the first-time page");
+    if (client.Wait(120) != 0) return state.SkipWithError("the first run did not play its match");
   }
 
   double totalFrames = 0;
