@@ -7,11 +7,14 @@
 #include "framework/uni_event.h"
 #include "framework/ui/ui_type.h"
 #include "hall/boot/game_assets.h"
+#include "hall/hallscene/hall_panel_opener.h"
 #include "hall/leaderboard/activity_entrance_list.h"
 #include "hall/leaderboard/leaderboard_system.h"
 #include "hall/login/account/ui_account_panels.h"
 #include "hall/text/number_expand.h"
+#include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
+#include "hall/zone/game_zone.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -80,6 +83,39 @@ void UIHallStandInPanel::OnCreate() {
 void UIHallStandInPanel::OnDestory() { _counters.reset(); }
 
 void UIHallStandInPanel::OnShow() {
+  FillPlayer();
+  // The boards start with the hall and follow each new entrance list.
+  LeaderboardSystem::Instance().Init();
+  ActivityEntranceList::Instance().FetchEntranceList();
+}
+
+void UIHallStandInPanel::GameStart(EGameStartType startType) {
+  FillPlayer();
+  if (_lobby) {
+    switch (startType) {
+      case EGameStartType::Login:
+      case EGameStartType::DayUpdate:
+      case EGameStartType::UserExchanged:
+        _lobby->DrawGamesList();
+        break;
+      case EGameStartType::OnEnterGameRequestBaseDta:
+        _lobby->RemoveVanished();
+        break;
+      case EGameStartType::None:
+      case EGameStartType::Register:
+        break;
+    }
+  }
+  if (!DataManager::Instance().NoviceGuide()) {
+    GameZone::CloseUILoading();
+    GameZone::CloseUIMaskEmpty();
+    GameZone::CloseUIMaskRunning();
+  }
+}
+
+void UIHallStandInPanel::BackFromGame() { FillPlayer(); }
+
+void UIHallStandInPanel::FillPlayer() {
   const UserInfo& user = UserInfo::Instance();
   const auto set = [this](const char* path, std::string text) {
     if (auto* label = GetChild<Platform::Text>(path)) label->SetText(std::move(text));
@@ -89,10 +125,24 @@ void UIHallStandInPanel::OnShow() {
   set("Content/Bonus", "Bonus " + NumberExpand::ToCredits(user.Credits_F()));
   // Level, credits (with the bonus) and diamonds are the counters'.
   if (_counters) _counters->UpdateAll();
-  if (_lobby) _lobby->DrawGamesList();
-  // The boards start with the hall and follow each new entrance list.
-  LeaderboardSystem::Instance().Init();
-  ActivityEntranceList::Instance().FetchEntranceList();
+}
+
+namespace {
+
+class StandInHallOpener final : public IHallPanelOpener {
+ public:
+  IHallPanel* ShowHallPanel() override {
+    using ClientFramework::UIManager;
+    if (!UIManager::HasInstance()) return nullptr;
+    return UIManager::Instance()->ShowUI<UIHallStandInPanel>(ClientFramework::UIType::UIHall);
+  }
+};
+
+}  // namespace
+
+IHallPanelOpener& IHallPanelOpener::Fallback() {
+  static StandInHallOpener standIn;
+  return standIn;
 }
 
 void UIHallStandInPanel::HandleViewScroll(int view) {
