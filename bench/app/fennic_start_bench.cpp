@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/app/local_fennic.h"
 #include "tests/app/fennic_process.h"
-#include "tests/support/server_process.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -46,12 +45,9 @@ bool RunClient(const std::vector<std::string>& arguments, Start& start) {
 }
 
 void BM_ColdStartToLoginWithWarmCache(benchmark::State& state) {
-  TestSupport::TempFolder folder;
-  TestSupport::ServerProcess server({"--content-dir", TestSupport::BinaryDir() + "/content-server", "--data-dir",
-                                     (folder / "server").string()});
-  if (server.port() <= 0) return state.SkipWithError("fennic-server did not start");
-  const std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "client").string(), "--content",
-                                              server.BaseUrl() + "/content", "--server", server.BaseUrl() + "/"};
+  BenchSupport::LocalFennic local;
+  if (!local.Started()) return state.SkipWithError("fennic-server did not start");
+  const std::vector<std::string> arguments = local.ClientArguments();
   Start warm;
   if (!RunClient(arguments, warm)) return state.SkipWithError("the warm-up run did not reach the login state");
 

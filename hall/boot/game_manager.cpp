@@ -6,7 +6,9 @@
 #include "framework/uni_event.h"
 #include "hall/boot/hall_app_configs.h"
 #include "hall/boot/scene_state_stand_ins.h"
+#include "hall/hallscene/fsm_scene_hall.h"
 #include "hall/login/fsm_scene_login.h"
+#include "hall/zone/game_zone.h"
 #include "hall/match/fsm_scene_ostrel_game.h"
 #include "hall/match/game_count_limit_system.h"
 #include "hall/match/game_result_submit_system.h"
@@ -77,7 +79,10 @@ void GameManager::Handle_LoginIn() {
 
 void GameManager::Handle_LoginOff() { (void)_machine.ChangeState<FsmSceneLogin>(); }
 
-void GameManager::Handle_BackHallFromGame() { (void)_machine.ChangeState<FsmSceneHall>(); }
+void GameManager::Handle_BackHallFromGame() {
+  GameZone::ToHallFromLogin = false;
+  (void)_machine.ChangeState<FsmSceneHall>();
+}
 
 void GameManager::HandleGoBouncingBallGame() {
   AdaptCanvasForTablet();

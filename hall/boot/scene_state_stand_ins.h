@@ -1,7 +1,6 @@
 #pragma once
-// The hall's other scene states as the boot adds them to the machine. Each
-// logs its enter and exit until its screens replace it: the hall and the
-// bouncing-ball game.
+// The bouncing-ball game's scene state as the boot adds it to the machine.
+// It logs its enter and exit until its screens replace it.
 
 #include <string>
 
@@ -22,18 +21,6 @@ class LoggingSceneState : public ClientFramework::IStateNode {
 
  private:
   std::string _tag;
-};
-
-// Until the lobby replaces it, the hall shows who signed in (name, user
-// id, level and the three balances) on its stand-in panel and in one log
-// line on entry; the patching panel goes when the hall comes.
-class FsmSceneHall final : public LoggingSceneState {
- public:
-  FsmSceneHall() : LoggingSceneState("Fsm Scene Hall") {}
-  void OnEnter() override;
-  void OnExit() override;
-  // "<name> (id N), level L, credits C, bonus credits B, diamonds D".
-  static std::string PlayerLine();
 };
 
 class FsmSceneBouncingBallGame final : public LoggingSceneState {

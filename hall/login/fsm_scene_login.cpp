@@ -6,8 +6,12 @@
 #include "framework/event_ids_game.h"
 #include "framework/event_ids_patch.h"
 #include "framework/uni_event.h"
+#include "framework/native/deep_link_scheme_manager.h"
 #include "hall/boot/game_entry.h"
 #include "hall/boot/startup_clock.h"
+#include "hall/hallscene/game_round_manager.h"
+#include "hall/hallscene/hall_link_router.h"
+#include "hall/hallscene/hall_services.h"
 #include "hall/images/hall_pictures.h"
 #include "hall/login/app_version_system.h"
 #include "hall/login/first_page_opener.h"
@@ -17,10 +21,12 @@
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/game_data.h"
 #include "hall/userdata/server_time_system.h"
+#include "hall/userdata/user_info.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "protocol/requests/fennic_event_mgr.h"
 
 namespace Hall {
 
@@ -31,6 +37,11 @@ using ClientFramework::PatchEventType;
 using ClientFramework::UniEvent;
 
 int Hundredths(float step) { return static_cast<int>(std::lround(step * 100.0f)); }
+
+// Links wait in the holder from the sign-in until the start-up data is in.
+void HoldLinks(bool hold) {
+  if (auto* holder = ClientFramework::DeepLinkSchemeManager::Instance()) holder->SetCanInvokeCall(!hold);
+}
 }  // namespace
 
 FsmSceneLogin::FsmSceneLogin() = default;
@@ -58,6 +69,7 @@ void FsmSceneLogin::Subscribe(bool on) {
 void FsmSceneLogin::OnCreate(ClientFramework::StateMachine* machine) {
   _machine = machine;
   Subscribe(true);
+  HallLinkRouter::Instance().Attach();
 }
 
 void FsmSceneLogin::OnEnter() {
@@ -67,6 +79,9 @@ void FsmSceneLogin::OnEnter() {
   _enteredFrame = Platform::Time::frameCount();
   // Signed out (or not yet in): the hall's timers stop asking the server.
   GameZone::GameState = GameScene::Login;
+  GameZone::ToHallFromLogin = true;
+  HoldLinks(true);
+  HallLinkRouter::Instance().HallLeft();
   _enteredMs = StartupClock::ElapsedMilliseconds();
   _wentToHall = false;
   _outdated = false;
@@ -95,6 +110,7 @@ void FsmSceneLogin::FennicLogin() {
   _progressHundredths = 0;
   UpdateProgress(INIT);
   if (!_services) _services = std::make_unique<LoginServices>();
+  if (Protocol::FennicEventMgr& events = _services->manager().events(); !events.isInit()) events.Init();
   const int entry = _entry;
   _services->manager().Login([this, entry] {
     if (entry == _entry) FennicLoginCall();
@@ -146,6 +162,7 @@ Platform::Routine FsmSceneLogin::RequestBaseGameDataSteps() {
     UniEvent::Run<bool>(PatchEventType::PatchingProgressVisible, true);
   }
   co_await Platform::NextFrame();
+  GameRoundManager::Get().Create();
   UpdateProgress(USER_DATA);
   co_await Platform::NextFrame();
   requestGameBaseDataType = static_cast<int>(EGameStartType::Login);
@@ -155,6 +172,10 @@ Platform::Routine FsmSceneLogin::RequestBaseGameDataSteps() {
                                       if (entry == _entry) GameBaseDataCall(baseData);
                                     });
   co_await Platform::NextFrame();
+  IGameActivities& activities = GameActivities::Get();
+  activities.Init();
+  activities.InitLeaderboards();
+  activities.PostAppResumeEventByLogin();
   GameRecordList::Current().Load([this, entry] {
     if (entry == _entry) GameRecordDataCall();
   });
@@ -174,12 +195,25 @@ void FsmSceneLogin::GameBaseDataCall(const GameMessage::MSGGameBaseData& baseDat
     }
   }
   GameData::BaseData = baseData;
-  if (baseData.baseTimeData) ServerTimeSystem::GetInstance().Init(*baseData.baseTimeData);
+  ++GameZone::UIDataValue;
+  if (baseData.baseTimeData) {
+    ServerTimeSystem::GetInstance().Init(*baseData.baseTimeData);
+    RecordLoginTimes(baseData.baseTimeData->timestamp);
+  }
+  HoldLinks(false);
   if (atLogin) {
     UpdateProgress(BASE_DATA);
   } else {
     UniEvent::Run<int>(GameEventType::UpdateGameBaseData, requestGameBaseDataType);
   }
+}
+
+void FsmSceneLogin::RecordLoginTimes(std::int64_t serverMillis) {
+  DataManager& data = DataManager::Instance();
+  if (data.UserCreateTime() == 0) data.SetUserCreateTime(static_cast<double>(serverMillis));
+  Protocol::FennicEventMgr& events = _services->manager().events();
+  events.SetUserCreateTime(static_cast<std::int64_t>(data.UserCreateTime()) / 1000);
+  events.SetUserLastLoginTime(serverMillis / 1000);
 }
 
 void FsmSceneLogin::GameRecordDataCall() { UpdateProgress(RECORD_DATA); }
@@ -214,6 +248,7 @@ void FsmSceneLogin::Handle_EntryPackageReady() {
 
 void FsmSceneLogin::HandleRequestGameBaseData(int type) {
   if (!_services) return;
+  HallMusic::Get().StopMusic();
   requestGameBaseDataType = type;
   _services->manager().GameBaseData(type, [this](const GameMessage::MSGGameBaseData& baseData) {
     GameBaseDataCall(baseData);
@@ -229,7 +264,7 @@ void FsmSceneLogin::EntryPackageCall_GoGame() {
 void FsmSceneLogin::GoGame() {
   if (_wentToHall) return;
   _wentToHall = true;
-  Platform::Log::Info(kTag, "signed in as user ", _services->manager().GetUserId(), ", to the hall ",
+  Platform::Log::Info(kTag, "signed in as user ", UserInfo::Instance().UserId(), ", to the hall ",
                       Platform::Time::frameCount() - _enteredFrame, " frames and ",
                       StartupClock::ElapsedMilliseconds() - _enteredMs, " ms after entering");
   UniEvent::Run<>(GameEventType::LoginIn);

@@ -7,6 +7,12 @@
 // last. The progress runs in four steps (sign-in, record, payload, record
 // list) shown on the patching panel while the hall package is in.
 //
+// Around the payload it starts what the hall relies on: the round manager,
+// the event framework with its leaderboards and cold-start report (slots
+// of hall/hallscene), the analytics reporter's creation and sign-in times.
+// Links given to the app wait in the link holder from the entry until the
+// payload is in.
+//
 // On entry it still logs "login state entered after N ms (frame F)" (wall
 // time since the client started, and the frame count). It is entered again
 // after LoginOff (another account); the hall package stays ready then.
@@ -67,6 +73,9 @@ class FsmSceneLogin final : public ClientFramework::IStateNode {
 
  private:
   Platform::Routine RequestBaseGameDataSteps();
+  // The record's creation time (written once) and this sign-in's, for the
+  // analytics events.
+  void RecordLoginTimes(std::int64_t serverMillis);
   void Subscribe(bool on);
 
   ClientFramework::StateMachine* _machine = nullptr;

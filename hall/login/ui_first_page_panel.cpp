@@ -72,6 +72,7 @@ void UIFirstPagePanel::OnCreate() {
 
 void UIFirstPagePanel::OnShow() {
   Platform::Log::Info(kTag, "GuestLoginShow");
+  GameZone::LogEvent("GuestLoginShow");
   _namePending = true;
   _sending = false;
   avatarUrl = kFoxAvatar;
@@ -97,6 +98,7 @@ void UIFirstPagePanel::FillRandomName() {
 void UIFirstPagePanel::ClickNext() {
   if (_sending) return;
   Platform::Log::Info(kTag, "GuestLoginClick");
+  GameZone::LogEvent("GuestLoginClick");
   if (_namePending) {
     _namePending = false;
     FillRandomName();

@@ -15,4 +15,16 @@ void HallMessageLink::UpdateUserAssets(bool setExp, const std::vector<GameMessag
 
 void HallMessageLink::SetFennicConfig(const GameMessage::MSGConfigData* conf) { GameZone::SetFennicConfig(conf); }
 
+void HallMessageLink::ShowLoading() { GameZone::ShowUILoading(); }
+
+void HallMessageLink::CloseLoading() { GameZone::CloseUILoading(); }
+
+void HallMessageLink::ShowMaskEmpty() { GameZone::ShowUIMaskEmpty(); }
+
+void HallMessageLink::CloseMaskEmpty() { GameZone::CloseUIMaskEmpty(); }
+
+void HallMessageLink::ShowTipMsg(const std::string& message, std::function<void()> onConfirm) {
+  GameZone::ShowTipMsg(message, std::move(onConfirm));
+}
+
 }  // namespace Hall

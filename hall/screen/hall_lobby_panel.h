@@ -1,6 +1,8 @@
 #pragma once
-// The lobby view: the game tiles (HallLobbyView) on the "UIHallLobby" layout,
-// drawn at every hall start.
+// The lobby view: the game tiles (HallLobbyView) on the "UIHallLobby" layout.
+// A login, a new day or another account draws them all; the start back from
+// a match (OnEnterGameRequestBaseDta) takes down only the tiles whose entry
+// left; a registration changes nothing.
 
 #include <memory>
 

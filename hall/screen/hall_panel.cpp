@@ -13,6 +13,7 @@
 #include "hall/screen/hall_hosted_views.h"
 #include "hall/screen/hall_lobby_panel.h"
 #include "hall/screen/hall_screen_links.h"
+#include "hall/userdata/data_manager.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -146,6 +147,15 @@ void HallPanel::GameStart(EGameStartType startType) {
     if (UIBaseItem* view = View(type)) view->GameStart(startType);
     if (type == EHallViews::Results && _standaloneEvents) _standaloneEvents->GameStart(startType);
   }
+  // The hall is drawn: the start's covers go, unless the tutorial table
+  // comes next.
+  if (!DataManager::Instance().NoviceGuide()) {
+    GameZone::CloseUILoading();
+    GameZone::CloseUIMaskEmpty();
+    GameZone::CloseUIMaskRunning();
+  }
+  // A new session starts on the lobby; a start within one keeps the view.
+  if (startType != EGameStartType::Login && startType != EGameStartType::UserExchanged) return;
   uiTypeNow = static_cast<int>(DefaultView);
   topContent.nowView = DefaultView;
   topContent.CheckShowOrHide();

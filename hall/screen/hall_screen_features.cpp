@@ -45,9 +45,12 @@ void HallResultsTab::OnCreate() {
                    .ok();
 }
 
-void HallResultsTab::GameStart(EGameStartType) {
-  // The hall starts on its default view: the records poll at their slow pace.
-  HandleHallViewScroll(static_cast<int>(DefaultView));
+void HallResultsTab::GameStart(EGameStartType startType) {
+  // A new session starts the hall on its default view (HallPanel::GameStart):
+  // the records poll at their slow pace.
+  if (startType == EGameStartType::Login || startType == EGameStartType::UserExchanged) {
+    HandleHallViewScroll(static_cast<int>(DefaultView));
+  }
 }
 
 void HallResultsTab::HandleHallViewScroll(int type) {

@@ -12,7 +12,10 @@
 #include "hall/userdata/user_exp_data.h"
 #include "hall/userdata/user_info.h"
 #include "platform/core/json/json_record.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/routine.h"
+#include "protocol/requests/fennic_message_mgr.h"
 
 namespace Hall {
 namespace {
@@ -75,6 +78,8 @@ void GameZone::SetFennicConfig(const GameMessage::MSGConfigData* conf) {
   if (HallColorType == -1) HallColorType = fennicGameConfig.hallColorType;
 }
 
+std::int32_t GameZone::FennicUserId() { return Protocol::FennicMessageMgr::Instance().GetUserId(); }
+
 bool GameZone::IsAuditVersion(const std::string& appVersion) {
   const std::string_view audit = GameMessage::TextOf(fennicGameConfig.auditVersion);
   return !audit.empty() && audit == appVersion;
@@ -121,10 +126,28 @@ bool GameZone::GetDetailReward(const std::string& rewardJson, ConvertedAssets& o
 
 std::size_t GameZone::DetailRewardCacheCount() { return RewardCache().parsed.size(); }
 
+namespace {
+
+bool SocialReady() {
+  const ISocialSDK* social = SDKManager::Social();
+  return social != nullptr && social->IsInitialized();
+}
+
+// The social SDK hears of the registration once it is up; a wrapper that
+// failed to start never is, and the wait ends with the engine.
+Platform::Routine LogRegistrationWhenSocialReady() {
+  co_await Platform::WaitUntil(&SocialReady);
+  SDKManager::Social()->LogAppEvent("CompleteRegistration", "");
+}
+
+}  // namespace
+
 void GameZone::UserTutorialCompleted(std::function<void(bool ok)> call) {
   LogEvent("TutorialCompleted");
-  if (ISocialSDK* social = SDKManager::Social(); social != nullptr && social->IsInitialized()) {
-    social->LogAppEvent("CompleteRegistration", "");
+  if (SocialReady()) {
+    SDKManager::Social()->LogAppEvent("CompleteRegistration", "");
+  } else if (Platform::Engine::Exists()) {
+    (void)Platform::StartRoutine(LogRegistrationWhenSocialReady());
   }
   DataManager& data = DataManager::Instance();
   data.SetNoviceGuide(false);

@@ -3,12 +3,15 @@
 // of the start-up payload and what follows from them, the tutorial's end and
 // the reward parsing every reward dialog shares. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "hall/zone/hall_tips.h"
+#include "platform/core/math.h"
 #include "platform/ui/texture.h"
 #include "protocol/messages/common_records.h"
 #include "protocol/messages/game_base_records.h"
@@ -44,6 +47,8 @@ struct GameZone {
   static inline bool DEBUG_AD = false;
   static inline bool DEBUG_FENNIC = false;
   static inline bool DEBUG_SDK = false;
+  static inline bool DEBUG_WEBVIEW = false;
+  static inline bool DEBUG_GPS = false;
   static constexpr bool ENABLE_LOG_EVENT = true;
   static inline bool GAME_OUT = false;
   static inline GameScene GameState = GameScene::Login;
@@ -80,6 +85,9 @@ struct GameZone {
   static void OutGame() { GAME_OUT = true; }
   // This client hosts only the solitaire app.
   static bool IsOstrelGame() { return true; }
+  // The signed-in user's id, as the request manager holds it.
+  static std::int32_t FennicUserId();
+  static bool IsSelf(std::int32_t playerId) { return playerId == FennicUserId(); }
 
   // Server switches. A missing `conf` becomes a fresh record (logged).
   static void SetFennicConfig(const GameMessage::MSGConfigData* conf);
@@ -108,6 +116,29 @@ struct GameZone {
   // DetailRewardCacheSize of them, the oldest leaving first.
   static bool GetDetailReward(const std::string& rewardJson, ConvertedAssets& out);
   static std::size_t DetailRewardCacheCount();
+
+  // Screens: the input blocker (185, optionally with its loading sign),
+  // the blocker with the running sign (186), the loading panel (181) and
+  // the tinted shadow (12). Nothing happens before the panel manager exists.
+  static void ShowUIMaskEmpty(bool showLoading = false);
+  static void CloseUIMaskEmpty();
+  static void ShowUIMaskRunning();
+  static void CloseUIMaskRunning();
+  static void ShowUILoading();
+  static void CloseUILoading();
+  static void ShowMaskShadows(const Platform::Color& color);
+  static void CloseMaskShadows();
+
+  // Messages. While the patching panel is open its own message box shows
+  // the tip; otherwise the hall's tip panel, once the hall package is in;
+  // before that the tip is dropped (logged). Banners need the hall package.
+  static void ShowTipMsg(const std::string& msg, bool isDieMsg = false);
+  static void ShowTipMsg(const std::string& msg, std::function<void()> ok, bool isDieMsg = false);
+  static void ShowTipMsg(const std::string& title, const std::string& msg, std::function<void()> ok,
+                         std::function<void()> cancel, const std::string& okTitle = {},
+                         const std::string& cancelTitle = {}, bool isDieMsg = false);
+  static void ShowBannerTip(const std::string& msg);
+  static bool HallPackageLoaded();
 
   // Marks the tutorial done in the record and saves it; `call` runs when
   // the save is answered.

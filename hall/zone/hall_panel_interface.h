@@ -1,6 +1,7 @@
 #pragma once
-// What the hall state asks of the hall screen: its start after the start-up
-// payload, and the return from a match.
+// What the hall scene state asks of the hall panel (panel 13): start its
+// bars and views for a start-sequence run, and take the player back after a
+// match. The hall screen implements it; the scene state sees nothing else.
 
 #include "hall/login/game_start_type.h"
 

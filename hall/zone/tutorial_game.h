@@ -1,7 +1,9 @@
 #pragma once
-// The tutorial match a new player is sent to on the first hall entry. Until
-// the match flow installs its table, the fallback marks the tutorial done
-// so the player stays in the lobby and is not sent again.
+// The tutorial match a new player is sent to at the end of the first hall
+// start (the match flow's GoGame, 3029). Until the match flow installs its
+// table, the fallback marks the tutorial done so the player stays in the
+// lobby and is not sent again, then takes the masks down and raises
+// GameRoundOverContinue (2) as the end of a tutorial does.
 
 #include "hall/userdata/service_slot.h"
 

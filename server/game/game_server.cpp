@@ -5,11 +5,13 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "server/game/account_endpoints.h"
+#include "server/game/app_resume_endpoint.h"
 #include "server/game/game_endpoints.h"
 #include "server/game/report_endpoints.h"
 #include "server/game/unbuilt_endpoints.h"
 #include "server/matches/match_endpoints.h"
 #include "server/matches/record_endpoints.h"
+#include "server/matches/table_bot_check.h"
 #include "server/ranks/rank_endpoints.h"
 #include "server/rewards/level_up_rule.h"
 #include "server/storage/game_schema.h"
@@ -76,11 +78,18 @@ Platform::Result<std::unique_ptr<GameServer>> GameServer::Open(Options options) 
   AddAccountEndpoints(*server->_routes, *server->_context);
   AddGameEndpoints(*server->_routes, *server->_context);
   AddReportEndpoints(*server->_routes, *server->_context);
+  AddAppResumeEndpoint(*server->_routes, *server->_context);
   GameContext& context = *server->_context;
   const std::int32_t scorePerSecond = context.catalog.conf.scoreAmountPerSecondsLeft;
+  if (context.settings.deals.winnableOnly) {
+    std::unique_ptr<SeedCheck> check = std::move(options.seedCheck);
+    if (check == nullptr) check = std::make_unique<TableBotCheck>(scorePerSecond, kWinnableThinkSeconds);
+    server->_winnable = std::make_unique<WinnableSeeds>(std::move(check));
+  }
   server->_matches = std::make_unique<MatchBook>(
       context.database, context.settings, context.catalog,
-      ScoreBound(Platform::Paths::ContentPath() / "layouts" / "TripeaksLayouts.json", scorePerSecond));
+      ScoreBound(Platform::Paths::ContentPath() / "layouts" / "TripeaksLayouts.json", scorePerSecond),
+      server->_winnable.get());
   AddMatchEndpoints(*server->_routes, context, *server->_matches);
   server->_records = std::make_unique<MatchRecords>(context.database, context.settings, context.catalog);
   context.reports.AddRule("RoundReward", std::make_unique<RoundRewardRule>(*server->_records));

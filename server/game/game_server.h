@@ -15,6 +15,7 @@
 #include "server/matches/bot_players.h"
 #include "server/matches/match_book.h"
 #include "server/matches/match_records.h"
+#include "server/matches/winnable_seeds.h"
 #include "server/ranks/rank_board.h"
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
@@ -35,6 +36,8 @@ class GameServer {
     GameSettings settings;
     GameCatalog catalog;
     const ServerClock* clock = nullptr;  // the system clock when unset
+    // What winnable seeds are checked with; the table's bot when unset.
+    std::unique_ptr<SeedCheck> seedCheck;
   };
 
   // The settings from `settingsFile` (or, when empty, the shipped
@@ -48,6 +51,9 @@ class GameServer {
   void Mount(HttpListener& listener);
 
   GameContext& context() { return *_context; }
+  MatchBook& matches() { return *_matches; }
+  // The pool new matches deal from; null unless deals.winnableOnly.
+  WinnableSeeds* winnableSeeds() { return _winnable.get(); }
 
  private:
   GameServer() = default;
@@ -58,6 +64,7 @@ class GameServer {
   std::unique_ptr<GameRoutes> _routes;
   std::unique_ptr<PictureStore> _pictures;
   std::unique_ptr<UploadEndpoints> _uploads;
+  std::unique_ptr<WinnableSeeds> _winnable;
   std::unique_ptr<MatchBook> _matches;
   std::unique_ptr<MatchRecords> _records;
   std::unique_ptr<RankBoard> _rank;

@@ -16,7 +16,6 @@ constexpr std::string_view kBallGame = "The ball game is not available on this s
 constexpr std::string_view kClubs = "Clubs are not available on this server yet.";
 
 constexpr UnbuiltEndpoint kUnbuilt[] = {
-    {"ACTIVITY_EVENT_APP_RESUME", kHall},
     {"ACTIVITY_EVENT_SWITCH_TAB", kHall},
     {"ACTIVITY_DIALOG_GET", kHall},
     {"ACTIVITY_DIALOG_LIST", kHall},

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "server/matches/child_process.h"
+#include "server/matches/deal_table.h"
 
 namespace Server {
 
@@ -56,14 +57,11 @@ BotPlayers::~BotPlayers() {
 }
 
 std::vector<std::string> BotPlayers::Command(const BotSeat& seat, double thinkSeconds) const {
-  using Kind = GameMessage::ESolitaireGameItemType;
-  std::vector<std::string> argv = {_table.string(), "--variant"};
-  if (seat.kind == Kind::Tripeaks) {
-    argv.push_back("tripeaks");
-  } else {
-    argv.push_back("klondike");
+  const DealTable table = TableOf(seat.kind);
+  std::vector<std::string> argv = {_table.string(), "--variant", std::string(table.variant)};
+  if (!table.rule.empty()) {
     argv.push_back("--rule");
-    argv.push_back(seat.kind == Kind::OneCardDraw || seat.kind == Kind::OneCardDraw100Player ? "one" : "three");
+    argv.push_back(std::string(table.rule));
   }
   char think[32];
   std::snprintf(think, sizeof think, "%.2f", thinkSeconds);

@@ -10,6 +10,7 @@
 #include "server/balances/balance_book.h"
 #include "server/balances/prize_units.h"
 #include "server/game/result_codes.h"
+#include "server/matches/deal_table.h"
 #include "server/matches/entry_fee.h"
 #include "server/matches/match_records.h"
 #include "server/matches/match_rows.h"
@@ -29,7 +30,6 @@ using GameMessage::TextOf;
 
 constexpr const char* kTag = "[Matches]";
 constexpr int kDeckCards = 52;
-constexpr std::int32_t kLargestSeed = 2147483647;
 constexpr int kMostPlayers = 100;
 constexpr int kBuiltInAvatars = 30;
 
@@ -176,8 +176,14 @@ Platform::Status AdvertWait(Connection& connection, std::int64_t uid, const MSGG
 
 }  // namespace
 
-MatchBook::MatchBook(Database& database, const GameSettings& settings, const GameCatalog& catalog, ScoreBound bound)
-    : _database(database), _settings(settings), _catalog(catalog), _bound(bound), _random(std::random_device{}()) {}
+MatchBook::MatchBook(Database& database, const GameSettings& settings, const GameCatalog& catalog, ScoreBound bound,
+                     WinnableSeeds* winnable)
+    : _database(database),
+      _settings(settings),
+      _catalog(catalog),
+      _bound(bound),
+      _winnable(winnable),
+      _random(std::random_device{}()) {}
 
 const MSGGameData* MatchBook::EntryOf(std::int32_t entryId) const {
   for (const MSGGameData& entry : _catalog.games) {
@@ -195,7 +201,15 @@ std::string MatchBook::NewSeqId() {
 
 std::int32_t MatchBook::NewGameId() {
   std::lock_guard lock(_randomLock);
-  return std::uniform_int_distribution<std::int32_t>(1, kLargestSeed)(_random);
+  return DrawSeed(_random);
+}
+
+std::int32_t MatchBook::NewMatchSeed(ESolitaireGameItemType kind) {
+  if (_winnable == nullptr) return NewGameId();
+  if (auto seed = _winnable->Take(kind)) return *seed;
+  Platform::Log::Warning(kTag, "no winnable seed is pooled for play kind ", static_cast<int>(kind),
+                         "; the match deals a plain random seed");
+  return NewGameId();
 }
 
 Platform::Result<MatchAnswer<MSGSolitaireData>> MatchBook::Enter(std::int64_t uid,
@@ -207,7 +221,6 @@ Platform::Result<MatchAnswer<MSGSolitaireData>> MatchBook::Enter(std::int64_t ui
   if (entry->playerCount < 1 || entry->playerCount > kMostPlayers)
     return Refusal<MSGSolitaireData>(ResultCode::RuleRefused, "This game cannot be played on this server.");
   const std::string seqIdIfNew = NewSeqId();
-  const std::int32_t gameIdIfNew = NewGameId();
   return _database.Write([&](Connection& connection) -> Platform::Result<Answer> {
     auto level = LevelOf(connection, uid, _catalog.conf.level2Exp);
     if (!level) return level.status();
@@ -240,7 +253,7 @@ Platform::Result<MatchAnswer<MSGSolitaireData>> MatchBook::Enter(std::int64_t ui
         auto made = connection.Prepare(
             "INSERT INTO matches (seq_id, entry_id, game_id, player_count, max_score, created_ms, wait_end_ms, "
             "deadline_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        made.Bind(seqIdIfNew).Bind(std::int64_t{entry->id}).Bind(std::int64_t{gameIdIfNew})
+        made.Bind(seqIdIfNew).Bind(std::int64_t{entry->id}).Bind(std::int64_t{NewMatchSeed(entry->playKind)})
             .Bind(std::int64_t{entry->playerCount}).Bind(std::int64_t{_bound.Of(entry->playKind)}).Bind(nowMs)
             .Bind(nowMs + _settings.match.seatWaitSeconds * 1000)
             .Bind(nowMs + _settings.match.resultDeadlineSeconds * 1000);

@@ -17,6 +17,7 @@
 #include "protocol/messages/solitaire_records.h"
 #include "server/game/game_catalog.h"
 #include "server/matches/score_bound.h"
+#include "server/matches/winnable_seeds.h"
 #include "server/settings/game_settings.h"
 #include "server/storage/database.h"
 
@@ -42,7 +43,9 @@ struct BotSeat {
 
 class MatchBook {
  public:
-  MatchBook(Database& database, const GameSettings& settings, const GameCatalog& catalog, ScoreBound bound);
+  // With `winnable`, new matches deal its seeds while it has any.
+  MatchBook(Database& database, const GameSettings& settings, const GameCatalog& catalog, ScoreBound bound,
+            WinnableSeeds* winnable = nullptr);
 
   Platform::Result<MatchAnswer<GameMessage::MSGSolitaireData>> Enter(std::int64_t uid,
                                                                      const GameMessage::MSGGameDataRequest& request,
@@ -65,11 +68,13 @@ class MatchBook {
  private:
   std::string NewSeqId();
   std::int32_t NewGameId();
+  std::int32_t NewMatchSeed(GameMessage::ESolitaireGameItemType kind);
 
   Database& _database;
   const GameSettings& _settings;
   const GameCatalog& _catalog;
   ScoreBound _bound;
+  WinnableSeeds* _winnable;
   std::mutex _randomLock;
   std::mt19937_64 _random;
 };

@@ -35,11 +35,14 @@ Platform::Status Check(const GameSettings& settings, const std::string& name) {
   }
   const std::pair<const char*, const RateRule*> rules[] = {{"rateLimits.guestCreation", &settings.rateLimits.guestCreation},
                                                           {"rateLimits.findPassword", &settings.rateLimits.findPassword},
-                                                          {"rateLimits.events", &settings.rateLimits.events}};
+                                                          {"rateLimits.events", &settings.rateLimits.events},
+                                                          {"rateLimits.appResume", &settings.rateLimits.appResume}};
   for (const auto& [field, rule] : rules) {
     if (rule->count < 1 || rule->seconds < 1) return fail(field, "count and seconds must be at least 1");
   }
   if (settings.events.retentionDays < 1) return fail("events.retentionDays", "must be at least 1");
+  if (settings.events.appResumeKept < 1 || settings.events.appResumeKept > 10000)
+    return fail("events.appResumeKept", "must be from 1 to 10000");
   const std::pair<const char*, std::int64_t> matchTimes[] = {
       {"match.seatWaitSeconds", settings.match.seatWaitSeconds},
       {"match.rejoinWindowSeconds", settings.match.rejoinWindowSeconds},

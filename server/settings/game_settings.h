@@ -52,13 +52,17 @@ struct RateLimitSettings {
   RateRule findPassword{5, 60 * 60};
   // Analytics events per account they name; per client address for the rest.
   RateRule events{60, 60};
-  FENNIC_JSON_FIELDS(guestCreation, findPassword, events)
+  // App-resume notices per account.
+  RateRule appResume{30, 60};
+  FENNIC_JSON_FIELDS(guestCreation, findPassword, events, appResume)
 };
 
 struct EventSettings {
   // Stored analytics events older than this are deleted once a day.
   std::int64_t retentionDays = 30;
-  FENNIC_JSON_FIELDS(retentionDays)
+  // App-resume notices kept per account; older ones are deleted as new ones come.
+  std::int64_t appResumeKept = 50;
+  FENNIC_JSON_FIELDS(retentionDays, appResumeKept)
 };
 
 // How matches seat, wait and end (seconds).
@@ -116,6 +120,14 @@ struct BotSettings {
   FENNIC_JSON_FIELDS(thinkSeconds, workers, timeoutSeconds, tablePath)
 };
 
+// How new matches are dealt.
+struct DealSettings {
+  // Every new match deals a seed the table's bot wins, from a pool a
+  // background worker keeps filled (server/matches/winnable_seeds.h).
+  bool winnableOnly = false;
+  FENNIC_JSON_FIELDS(winnableOnly)
+};
+
 struct GameSettings {
   // The message cipher's key and vector, 16 characters each.
   // Without them the encrypted mode answers every request as undecryptable.
@@ -155,9 +167,10 @@ struct GameSettings {
   RecordSettings records;
   RankSettings rank;
   DatabaseSettings database;
+  DealSettings deals;
   FENNIC_JSON_FIELDS(PublicKey, Iv, TokenLifetimeSeconds, PasswordHashIterations, BlockedUserIds, BlockedCountries,
                      DayOffsetMinutes, StartingBalances, RewardRules, GamesFile, AppId, publicBase, trustedProxies,
-                     rateLimits, events, Uploads, match, rewards, bots, records, rank, database)
+                     rateLimits, events, Uploads, match, rewards, bots, records, rank, database, deals)
 };
 
 // Reads and checks the settings. `GamesFile` comes back resolved against

@@ -1,5 +1,7 @@
 #include "server/storage/game_schema.h"
 
+#include "server/storage/app_resume_schema.h"
+
 namespace Server {
 
 namespace {
@@ -209,6 +211,8 @@ constexpr Migration kSteps[] = {
     {4, kVersion4},
     {5, kVersion5},
     {6, kVersion6},
+    // Version 7: app-resume notices (app_resume_schema.h).
+    {7, kAppResumeSchema},
 };
 
 }  // namespace

@@ -216,9 +216,11 @@ class ClientRoad {
 
 class RunningGameServer {
  public:
-  explicit RunningGameServer(GameSettings settings = TestSettings(), std::filesystem::path dataDir = {})
+  explicit RunningGameServer(GameSettings settings = TestSettings(), std::filesystem::path dataDir = {},
+                             std::unique_ptr<SeedCheck> seedCheck = nullptr)
       : clock(kStartMillis) {
     GameServer::Options options;
+    options.seedCheck = std::move(seedCheck);
     options.dataDir = dataDir.empty() ? folder.path() : std::move(dataDir);
     auto catalog = LoadGameCatalog(settings.GamesFile);
     EXPECT_TRUE(catalog) << catalog.error();

@@ -16,6 +16,12 @@
 #include "hall/login/first_page_opener.h"
 #include "hall/login/account/account_notices.h"
 #include "hall/login/account/ui_account_panels.h"
+#include "framework/native/deep_link_scheme_manager.h"
+#include "hall/hallscene/fsm_scene_hall.h"
+#include "hall/hallscene/hall_services.h"
+#include "hall/zone/game_zone.h"
+#include "hall/zone/ui_mask_panels.h"
+#include "platform/ui/image.h"
 #include "hall/login/fsm_scene_login.h"
 #include "hall/login/ui_first_page_panel.h"
 #include "platform/core/rect_transform.h"
@@ -25,6 +31,7 @@
 #include "framework/settings/app_configs.h"
 #include "platform/core/crypto/credential_store.h"
 #include "platform/core/log.h"
+#include "protocol/requests/fennic_event_mgr.h"
 #include "protocol/requests/fennic_message_mgr.h"
 #include "platform/core/player_prefs.h"
 #include "platform/sdl/offscreen_display.h"
@@ -52,7 +59,7 @@ std::size_t Count(const Platform::ScopedLogCapture& log, std::string_view fragme
 
 std::size_t HallEntries(const Platform::ScopedLogCapture& log) {
   std::size_t count = 0;
-  for (const auto& record : log.Records()) count += record.tag == "Fsm Scene Hall" && record.text == "OnEnter" ? 1 : 0;
+  for (const auto& record : log.Records()) count += record.tag == FsmSceneHall::kTag && record.text.starts_with("hall for ") ? 1 : 0;
   return count;
 }
 
@@ -92,8 +99,12 @@ class LoginFlowTest : public BootFixture {
     AppVersionSystem::SetLocalVersion("");
   }
 
+  // In the hall and taking input: a new player's tutorial keeps the running
+  // mask up until the record has it done.
   static bool InHall() {
-    return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall";
+    using ClientFramework::UIManager;
+    return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall" &&
+           !(UIManager::HasInstance() && UIManager::Instance()->IsShowing(ClientFramework::UIType::UIMaskRunning));
   }
   // One start of the client on the same data folder, up to `until`.
   void Run(const std::function<bool()>& until, Platform::ScopedLogCapture& log) {
@@ -174,6 +185,10 @@ TEST_F(LoginFlowTest, ThePageLeadsToTheHallOnceAndTheNextStartPostsNoLogin) {
     EXPECT_EQ(Count(log, "[FennicMsg] Login "), 1u) << log.Joined();
     EXPECT_EQ(HallEntries(log), 1u) << log.Joined();
     EXPECT_TRUE(log.Contains("hall for ")) << log.Joined();
+    // The cold start is reported once (the reference server does not take
+    // app-resume reports yet and refuses it).
+    EXPECT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] RequestAppResume /event/appResume") == 1; }))
+        << log.Joined();
     userId = UserInfo::Instance().UserId();
     ASSERT_GT(userId, 0);
   }
@@ -406,9 +421,10 @@ TEST_F(LoginFlowTest, TheDeletionCodeDeletesTheAccountAndQuits) {
   FirstPageOpener::Install(&firstPage);
   Platform::ScopedLogCapture log;
   Run(InHall, log);
-  // The hall marks the tutorial done and saves the record; a save still in
+  // The hall's start saves the record for the new day and again with the
+  // tutorial done (after the new record's first save); a save still in
   // flight when the account goes would be answered with an expired session.
-  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] UpdateUserData ") == 2; })) << log.Joined();
+  ASSERT_TRUE(FramesUntil([&] { return Count(log, "[FennicMsg] UpdateUserData ") == 3; })) << log.Joined();
   const std::string code = ClientFramework::AppConfigs::secrets().AccountDeleteCode;
   ASSERT_EQ(code.size(), 8u);
   UIAccountSignInPanel* signIn = ShowSignIn(false, {});
@@ -497,6 +513,94 @@ TEST_F(LoginFlowTest, AStaleStoredPasswordFallsBackToTheDeviceLogin) {
   EXPECT_FALSE(Platform::PlayerPrefs::HasKey("fennicemail"));
   EXPECT_EQ(Protocol::FennicMessageMgr::Instance().fennicGameData().uAccountPswd(), "");
   EXPECT_GT(UserInfo::Instance().UserId(), 0);
+}
+
+// What the login starts of the event framework, and where the hall sends
+// the links, with whether the hall was entered by then.
+class RecordingEventsAndLinks final : public IGameActivities, public IHallLinkTargets {
+ public:
+  RecordingEventsAndLinks() {
+    GameActivities::Install(this);
+    HallLinkTargets::Install(this);
+  }
+  ~RecordingEventsAndLinks() override {
+    GameActivities::Install(nullptr);
+    HallLinkTargets::Install(nullptr);
+  }
+  void Init() override { calls.push_back("Init"); }
+  void InitLeaderboards() override { calls.push_back("InitLeaderboards"); }
+  void PostAppResumeEventByLogin() override { calls.push_back("PostAppResumeEventByLogin"); }
+  void ShowGameDetails(std::int32_t gameId) override { Opened("game " + std::to_string(gameId)); }
+  void ShowClub(std::int32_t clubId) override { Opened("club " + std::to_string(clubId)); }
+  std::vector<std::string> calls, opened;
+
+ private:
+  void Opened(std::string what) { opened.push_back(what + (GameZone::InHall() ? " in the hall" : " too early")); }
+};
+
+// Links given while the client signs in (fennic --open, a second start
+// handing its link over) wait for the start-up payload and then for the
+// hall; the login starts the event framework's services once.
+TEST_F(LoginFlowTest, LinksFromTheStartOpenOnceTheHallIsEnteredAndTheEventsStartOnce) {
+  FirstPageOpener::Install(&firstPage);
+  RecordingEventsAndLinks recorded;
+  Platform::ScopedLogCapture log;
+  const int payloads = GameZone::UIDataValue;
+  Start();
+  ASSERT_TRUE(FramesUntil([] { return ClientFramework::DeepLinkSchemeManager::Instance() != nullptr; }));
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/5"));
+  EXPECT_FALSE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://shop/5"));
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://club/9"));
+  ASSERT_TRUE(FramesUntil(InHall)) << log.Joined();
+  Frames(5);
+  EXPECT_EQ(recorded.opened, (std::vector<std::string>{"game 5 in the hall", "club 9 in the hall"}));
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"Init", "InitLeaderboards", "PostAppResumeEventByLogin"}));
+  EXPECT_EQ(GameZone::UIDataValue, payloads + 1);
+  // The analytics reporter knows when the account was made and signed in.
+  const double created = DataManager::Instance().UserCreateTime();
+  EXPECT_GT(created, 0.0);
+  const auto& event = Protocol::FennicMessageMgr::Instance().events().fennicEvent;
+  EXPECT_EQ(event.user_create_ts, static_cast<std::int64_t>(created) / 1000);
+  EXPECT_GE(event.last_login_ts, event.user_create_ts);
+  // In the hall a link opens at once.
+  EXPECT_TRUE(ClientFramework::DeepLinkSchemeManager::OpenOutsideLink("fennic://game/6"));
+  Frames(2);
+  EXPECT_EQ(recorded.opened.back(), "game 6 in the hall");
+}
+
+// The hall's screen covers come from the hall package and open and close
+// by their ids.
+TEST_F(LoginFlowTest, TheHallsCoversOpenAndCloseFromTheHallPackage) {
+  FirstPageOpener::Install(&firstPage);
+  Platform::ScopedLogCapture log;
+  Run(InHall, log);
+  using ClientFramework::UIType;
+  ClientFramework::UIManager& panels = *ClientFramework::UIManager::Instance();
+  for (bool withLoading : {true, false}) {
+    GameZone::ShowUIMaskEmpty(withLoading);
+    ASSERT_TRUE(panels.IsShowing(UIType::UIMaskEmpty)) << log.Joined();
+    auto* mask = panels.GetUI<UIMaskEmptyPanel>(UIType::UIMaskEmpty);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->GetChildGo("Loading")->activeSelf(), withLoading);
+    GameZone::CloseUIMaskEmpty();
+    EXPECT_FALSE(panels.IsShowing(UIType::UIMaskEmpty));
+  }
+  GameZone::ShowUIMaskRunning();
+  GameZone::ShowUILoading();
+  const Platform::Color tint{0.32f, 0.04f, 0.49f, 1.0f};
+  GameZone::ShowMaskShadows(tint);
+  for (UIType cover : {UIType::UIMaskRunning, UIType::UILoading, UIType::UIMaskShadows}) {
+    EXPECT_TRUE(panels.IsShowing(cover)) << static_cast<int>(cover);
+  }
+  auto* shadows = panels.GetUI<UIMaskShadowsPanel>(UIType::UIMaskShadows);
+  ASSERT_NE(shadows, nullptr);
+  EXPECT_EQ(shadows->GetChild<Platform::Image>("Shade")->color().b, tint.b);
+  GameZone::CloseUIMaskRunning();
+  GameZone::CloseUILoading();
+  GameZone::CloseMaskShadows();
+  for (UIType cover : {UIType::UIMaskRunning, UIType::UILoading, UIType::UIMaskShadows}) {
+    EXPECT_FALSE(panels.IsShowing(cover)) << static_cast<int>(cover);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The match, round-reward and bot settings: the shipped file's values, and
+// The match, round-reward, bot, deal and app-resume settings: the shipped file's values, and
 // a field out of range stops the start with its name.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,10 @@ TEST(MatchSettingsTest, TheShippedFileCarriesTheDefaults) {
   EXPECT_EQ(settings->bots.workers, 2);
   EXPECT_EQ(settings->bots.timeoutSeconds, 10);
   EXPECT_EQ(settings->bots.tablePath, "");
+  EXPECT_FALSE(settings->deals.winnableOnly);
+  EXPECT_FALSE(defaults.deals.winnableOnly);
+  EXPECT_EQ(settings->events.appResumeKept, defaults.events.appResumeKept);
+  EXPECT_EQ(settings->rateLimits.appResume.count, defaults.rateLimits.appResume.count);
   EXPECT_EQ(defaults.match.seatWaitSeconds, settings->match.seatWaitSeconds);
   EXPECT_EQ(defaults.bots.workers, settings->bots.workers);
 }
@@ -35,6 +39,10 @@ TEST(MatchSettingsTest, AFieldOutOfRangeIsNamed) {
       {R"({"bots": {"thinkSeconds": [2]}})", "bots.thinkSeconds"},
       {R"({"bots": {"workers": 0}})", "bots.workers"},
       {R"({"bots": {"timeoutSeconds": 0}})", "bots.timeoutSeconds"},
+      {R"({"deals": {"winnableOnly": 1}})", "winnableOnly"},
+      {R"({"deals": {"winnableOnly": "yes"}})", "winnableOnly"},
+      {R"({"events": {"appResumeKept": 0}})", "events.appResumeKept"},
+      {R"({"rateLimits": {"appResume": {"count": 0, "seconds": 60}}})", "rateLimits.appResume"},
   };
   for (const auto& [text, field] : cases) {
     auto settings = ParseGameSettings(text, "settings.json", "/");
