@@ -11,6 +11,7 @@
 #include "hall/screen/e_hall_views.h"
 #include "hall/screen/hall_panel.h"
 #include "hall/sound/sound_manager.h"
+#include "hall/zone/game_zone.h"
 #include "platform/core/log.h"
 
 namespace Hall {
@@ -89,11 +90,25 @@ void HallFeatureLinks::OpenProfile() { (void)UIProfilePanel::Open(); }
 
 bool HallFeatureLinks::ClubsUnlocked() { return IHallScreenLinks::Fallback().ClubsUnlocked(); }
 
+bool HallRewardDisplayLinks::IsBlockerShowing() const {
+  using ClientFramework::UIManager;
+  return UIManager::HasInstance() && UIManager::Instance()->IsShowing(ClientFramework::UIType::UIMaskEmpty);
+}
+
+void HallRewardDisplayLinks::ShowBlocker() { GameZone::ShowUIMaskEmpty(); }
+
+void HallRewardDisplayLinks::CloseBlocker() { GameZone::CloseUIMaskEmpty(); }
+
+// The clubs view stays locked in this build: the unlock is only logged.
+void HallRewardDisplayLinks::UnlockClubsView() { IRewardDisplayLinks::Fallback().UnlockClubsView(); }
+
 void InstallHallScreenFeatures() {
   static HallFeatureViews views;
   static HallFeatureLinks links;
+  static HallRewardDisplayLinks display;
   HallHostedViews::Install(&views);
   HallScreenLinks::Install(&links);
+  RewardDisplayLinks::Install(&display);
 }
 
 }  // namespace Hall

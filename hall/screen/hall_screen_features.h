@@ -3,13 +3,15 @@
 // the match records (HallResultsView), the gifts view carries the RANK
 // board's tile, the top bar's avatar opens the profile (25), its menu
 // button the hall menu (32, whose account entry reaches the account dialog
-// 64), and taps play the click sound. The boot installs them once; without
-// them the hall screen runs on its placeholders (the screen's own tests).
+// 64), taps play the click sound, and the reward display's input blocker
+// is the hall's blocker panel (185). The boot installs them once; without
+// them the hall screen runs on its plain defaults (the screen's own tests).
 
 #include <memory>
 
 #include "hall/leaderboard/hall_gift_leaderboard_game_item.h"
 #include "hall/records/hall_results_view.h"
+#include "hall/rewards/reward_display_links.h"
 #include "hall/screen/hall_hosted_views.h"
 #include "hall/screen/hall_screen_links.h"
 
@@ -57,7 +59,17 @@ class HallFeatureLinks final : public IHallScreenLinks {
   bool ClubsUnlocked() override;
 };
 
-// Fills HallHostedViews and HallScreenLinks for the rest of the process.
+// The experience bar's fill blocks input with panel 185.
+class HallRewardDisplayLinks final : public IRewardDisplayLinks {
+ public:
+  bool IsBlockerShowing() const override;
+  void ShowBlocker() override;
+  void CloseBlocker() override;
+  void UnlockClubsView() override;
+};
+
+// Fills HallHostedViews, HallScreenLinks and RewardDisplayLinks for the rest
+// of the process.
 void InstallHallScreenFeatures();
 
 }  // namespace Hall

@@ -1,7 +1,8 @@
 // The hall screen with the features the boot plugs in: the records in the
 // results tab (polling faster while it shows), the RANK board's tile in the
-// gifts view, the animated counters in the top bar, and the menu and
-// profile behind its buttons.
+// gifts view, the animated counters in the top bar with the hall's input
+// blocker, the view kept across starts within a session, and the menu and
+// profile behind the top bar's buttons.
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,13 @@ class HallScreenFeaturesTest : public HallPanelTest {
     HallPanelTest::SetUp();
     HallHostedViews::Install(&views);
     HallScreenLinks::Install(&links);
+    RewardDisplayLinks::Install(&display);
   }
   void TearDown() override {
     GameRecordDataListSystem::Instance().SetInRecordPage(false);
     HallHostedViews::Install(nullptr);
     HallScreenLinks::Install(nullptr);
+    RewardDisplayLinks::Install(nullptr);
     routines.reset();
     HallPanelTest::TearDown();
   }
@@ -52,6 +55,7 @@ class HallScreenFeaturesTest : public HallPanelTest {
 
   HallFeatureViews views;
   HallFeatureLinks links;
+  HallRewardDisplayLinks display;
   std::unique_ptr<ClientFramework::RoutineUtils> routines;
 };
 
@@ -98,6 +102,38 @@ TEST_F(HallScreenFeaturesTest, TheTopBarsCountersCountUpToTheNewBalances) {
   user.DiamondChange(-50);
   hall->BackFromGame();
   EXPECT_EQ(TopText("Diamonds/Title"), std::to_string(before));
+}
+
+TEST_F(HallScreenFeaturesTest, TheExperienceBarFillsBehindTheHallsBlocker) {
+  OpenWithRoutines();
+  UserInfo::Instance().ExpChange(5);
+  UniEvent::Run<bool, bool>(GameEventType::UpdateUserExpUI, true, false);
+  Frames(20);
+  EXPECT_TRUE(manager->IsShowing(UIType::UIMaskEmpty));
+  Frames(60);
+  EXPECT_FALSE(manager->IsShowing(UIType::UIMaskEmpty)) << "the blocker goes with the fill";
+}
+
+// Only a new session returns the hall to the lobby; the starts within one
+// (a new day, the payload back from a match) keep the view shown.
+TEST_F(HallScreenFeaturesTest, OnlyALoginOrAnAccountChangeReturnsToTheLobby) {
+  OpenWithRoutines();
+  const struct {
+    EGameStartType start;
+    EHallViews after;
+  } starts[] = {{EGameStartType::DayUpdate, EHallViews::Gifts},
+                {EGameStartType::OnEnterGameRequestBaseDta, EHallViews::Gifts},
+                {EGameStartType::UserExchanged, EHallViews::Lobby},
+                {EGameStartType::Login, EHallViews::Lobby}};
+  for (const auto& step : starts) {
+    SCOPED_TRACE(static_cast<int>(step.start));
+    UniEvent::Run<int>(GameEventType::HallViewScroll, static_cast<int>(EHallViews::Gifts));
+    Settle();
+    hall->GameStart(step.start);
+    Settle();
+    EXPECT_EQ(hall->NowUIType(), step.after);
+    EXPECT_EQ(hall->Bottom().Tab(step.after)->IsOn(), true);
+  }
 }
 
 TEST_F(HallScreenFeaturesTest, TheMenuButtonOpensTheMenuAndTheAvatarTheProfile) {
