@@ -177,6 +177,8 @@ void HallPanel::SwitchLobbyViewNoAnimation() {
   viewContent.HallViewScroll(EHallViews::Lobby, false);
 }
 
+void HallPanel::SwitchView(EHallViews view) { UniEvent::Run<int>(GameEventType::HallViewScroll, static_cast<int>(view)); }
+
 void HallPanel::HandleHallViewScroll(int type) {
   const auto view = static_cast<EHallViews>(type);
   if (View(view) == nullptr) return;

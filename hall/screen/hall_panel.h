@@ -40,8 +40,9 @@ class HallPanel final : public ClientFramework::BasePanel, public IHallPanel {
   void BackFromGame() override;
 
   EHallViews NowUIType() const { return static_cast<EHallViews>(uiTypeNow); }
-  void SwitchLobbyView() { HandleHallViewScroll(static_cast<int>(EHallViews::Lobby)); }
-  void SwitchClubsView() { HandleHallViewScroll(static_cast<int>(EHallViews::Clubs)); }
+  // Through HallViewScroll, so every view hears of the switch.
+  void SwitchLobbyView() { SwitchView(EHallViews::Lobby); }
+  void SwitchClubsView() { SwitchView(EHallViews::Clubs); }
   void SwitchLobbyViewNoAnimation();
   void HandleHallViewScroll(int type);
 
@@ -59,6 +60,7 @@ class HallPanel final : public ClientFramework::BasePanel, public IHallPanel {
   void OnUpdate() override;
 
  private:
+  void SwitchView(EHallViews view);
   void UIAdaption();
   void CreateViews();
   std::unique_ptr<UIBaseItem> MakeView(EHallViews type);

@@ -81,6 +81,12 @@ TEST_F(HallScreenFeaturesTest, TheResultsTabHoldsTheRecordsWhichPollFasterWhileI
     EXPECT_EQ(hall->NowUIType(), step.view);
     EXPECT_EQ(records.TargetUpdateTime(), step.pace);
   }
+  // The panel's own switch to the lobby is heard by the results tab too.
+  UniEvent::Run<int>(GameEventType::HallViewScroll, static_cast<int>(EHallViews::Results));
+  Settle();
+  hall->SwitchLobbyView();
+  Settle();
+  EXPECT_EQ(records.TargetUpdateTime(), GameRecordDataListSystem::UpdateTime);
   // The board's tile waits for the board's entrance.
   EXPECT_FALSE(Child("Middle/Views/UIHallGifts/View/Viewport/Content/LeaderboardGame").activeSelf());
 }
