@@ -6,6 +6,7 @@
 #include "hall/boot/game_entry.h"
 #include "hall/profile/hall_cards_panel.h"
 #include "platform/core/paths.h"
+#include "platform/core/resources.h"
 #include "platform/ui/behaviour_registry.h"
 
 namespace Hall {
@@ -21,6 +22,11 @@ Platform::Result<std::unique_ptr<ClientScene>> ClientScene::Create(Platform::Eng
   RegisterClientBehaviours();
   Platform::BehaviourRegistry::InstallCloner(engine.scene());
   std::unique_ptr<ClientScene> scene(new ClientScene());
+  // The pictures the build drew (the hall's counters, icons and tiles) are
+  // found like the other built content; without them no hall layout loads.
+  auto generated = Platform::Resources::Find(Platform::Resource::GeneratedContent);
+  if (!generated) return generated.status();
+  if (Platform::Status loaded = scene->_assets->LoadFolder((*generated / "sprites").string()); !loaded) return loaded;
   auto root = Platform::LayoutFile::LoadFile((Platform::Paths::ContentPath() / kRootLayout).string(), *scene->_assets);
   if (!root) return root.status();
   scene->_rootLayout = *root;

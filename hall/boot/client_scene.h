@@ -1,8 +1,9 @@
 #pragma once
 // The client's first scene, as the app and the tests start it: every
-// behaviour type a layout may name is registered, the UI root comes from
-// the shipped content folder (scenes/UIRoot.layout.json), and the object
-// "Launcher" carries the launcher, which takes it from there.
+// behaviour type a layout may name is registered, the generated sprite sets
+// are loaded, the UI root comes from the shipped content folder
+// (scenes/UIRoot.layout.json), and the object "Launcher" carries the
+// launcher, which takes it from there.
 
 #include <memory>
 

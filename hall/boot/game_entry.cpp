@@ -15,6 +15,7 @@
 #include "hall/images/compress_t2d_manager.h"
 #include "hall/pooling/uni_pooling.h"
 #include "hall/rewards/user_assets_reward_fly_system.h"
+#include "hall/screen/hall_screen_features.h"
 #include "hall/sound/sound_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -71,6 +72,7 @@ Platform::Routine GameEntry::SetupComponents() {
   SoundManager::Register();
   // Balance refreshes with rewards fly them from now on.
   UserAssetsRewardFlySystem::Install();
+  InstallHallScreenFeatures();
   co_await Platform::NextFrame();
   _httpClient = std::make_unique<Platform::HttpClient>();
   _httpClient->PollEachFrame(Platform::Engine::Current());

@@ -56,13 +56,32 @@ LobbyTileReward HallLobbyGameItemTexts::TopReward(const GameMessage::MSGGameData
       }
     }
   }
+  if (top == nullptr) return {};
+  return UnitText(*top);
+}
+
+LobbyTileReward HallLobbyGameItemTexts::UnitText(const GameMessage::MSGUnit& unit) {
   LobbyTileReward shown;
-  if (top == nullptr) return shown;
-  if (IsCredits(*top)) {
-    shown.credits = "C" + NumberExpand::ToCredits(top->number);
+  if (IsCredits(unit)) {
+    shown.credits = "C" + NumberExpand::ToCredits(unit.number);
   } else {
-    shown.diamond = "D" + std::to_string(top->number);
+    shown.diamond = "D" + std::to_string(unit.number);
   }
+  return shown;
+}
+
+std::vector<DetailsRankRow> HallLobbyGameItemTexts::RankRows(const std::vector<GameMessage::MSGReward>& rewards,
+                                                             bool hundredPlayer) {
+  const std::size_t rows = hundredPlayer ? OneHundredMatchRewardsCount : FourRewardsCount;
+  std::vector<DetailsRankRow> shown(rows);
+  const auto fill = [&](std::size_t row, const GameMessage::MSGReward& reward) {
+    if (reward.rewards.empty()) return;
+    const LobbyTileReward text = UnitText(reward.rewards.front());
+    shown[row] = {true, text.credits, text.diamond};
+  };
+  const std::size_t direct = hundredPlayer ? rows - 1 : rows;
+  for (std::size_t i = 0; i < direct && i < rewards.size(); ++i) fill(i, rewards[i]);
+  if (hundredPlayer && rewards.size() >= rows) fill(rows - 1, rewards.back());
   return shown;
 }
 

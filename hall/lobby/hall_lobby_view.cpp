@@ -5,15 +5,14 @@
 
 #include "framework/event_ids.h"
 #include "framework/uni_event.h"
-#include "hall/lobby/hall_lobby_game_item_texts.h"
-#include "hall/lobby/match_entry.h"
+#include "framework/routine_utils.h"
+#include "hall/boot/game_assets.h"
+#include "hall/pooling/uni_pooling.h"
 #include "hall/userdata/data_manager.h"
 #include "hall/userdata/user_info.h"
 #include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace Hall {
 namespace {
@@ -24,16 +23,24 @@ using ClientFramework::UniEvent;
 
 constexpr std::string_view kTag = "HallLobbyPanel";
 
-void SetText(Platform::SceneObject& tile, std::string_view path, std::string text) {
-  if (Platform::SceneObject* child = tile.Find(path)) {
-    if (auto* label = child->GetComponent<Platform::Text>()) label->SetText(std::move(text));
-  }
-}
+EPoolingType PoolOf(LobbyItemType kind) { return static_cast<EPoolingType>(static_cast<int>(kind)); }
 
 }  // namespace
 
-HallLobbyView::HallLobbyView(Platform::SceneObject& lobby) : _lobby(lobby), _template(lobby.Find("Tile")) {
-  if (_template == nullptr) Platform::Log::Error(kTag, "the lobby has no tile template; no tiles are drawn");
+HallLobbyView::HallLobbyView(Platform::SceneObject& lobby)
+    : _lobby(lobby), _authoredHeight(lobby.transform().sizeDelta().y) {
+  if (UniPooling::HasInstance()) {
+    for (int kind = 0; kind <= static_cast<int>(LobbyItemType::ItemTypeFreshTripeaks); ++kind) {
+      UniPooling& pools = *UniPooling::Instance();
+      const auto pool = static_cast<EPoolingType>(kind);
+      if (pools.GetSpawner(pool).Template() == nullptr) {
+        pools.CreatePooling(pool, GameAssets::Package_Hall(), HallLobbyGameItem::kAsset);
+      }
+    }
+  } else {
+    Platform::Log::Error(kTag, "no pools: the lobby draws no tiles");
+  }
+  ClientFramework::RoutineUtils::SecondUpdate().Add(Callback<>::Bind<&HallLobbyView::HandleSecond>(this));
   (void)UniEvent::AddListener<int>(GameEventType::HallRedrawGamesList,
                                    Callback<int>::Bind<&HallLobbyView::HandleRedrawGamesList>(this));
   (void)UniEvent::AddListener<int, int>(GameEventType::UserLevelUp,
@@ -41,6 +48,8 @@ HallLobbyView::HallLobbyView(Platform::SceneObject& lobby) : _lobby(lobby), _tem
 }
 
 HallLobbyView::~HallLobbyView() {
+  (void)ClientFramework::RoutineUtils::SecondUpdate().Remove(Callback<>::Bind<&HallLobbyView::HandleSecond>(this));
+  for (const Tile& tile : _tiles) Recycle(tile);
   (void)UniEvent::RemoveListener<int>(GameEventType::HallRedrawGamesList,
                                       Callback<int>::Bind<&HallLobbyView::HandleRedrawGamesList>(this));
   (void)UniEvent::RemoveListener<int, int>(GameEventType::UserLevelUp,
@@ -51,6 +60,10 @@ void HallLobbyView::HandleRedrawGamesList(int) { DrawGamesList(); }
 
 void HallLobbyView::HandleUserLevelUp(int, int) { DrawGamesList(); }
 
+void HallLobbyView::HandleSecond() {
+  for (const Tile& tile : _tiles) tile.item->SecondUpdate();
+}
+
 void HallLobbyView::DrawGamesList() {
   std::set<std::int32_t> shownBefore;
   for (const Tile& tile : _tiles) {
@@ -58,7 +71,7 @@ void HallLobbyView::DrawGamesList() {
     Recycle(tile);
   }
   _tiles.clear();
-  if (_template == nullptr) return;
+  if (!UniPooling::HasInstance()) return;
 
   GameDataListSystem& games = GameDataListSystem::Instance();
   LobbyListInput input;
@@ -77,54 +90,20 @@ void HallLobbyView::DrawGamesList() {
     if (list == LobbyList::Fresh && !GameZone::IsShowLobbyFreshTab()) continue;
     for (const LobbyTilePlan& tilePlan : plan.tiles) {
       if (tilePlan.list != list) continue;
-      Tile tile{tilePlan.id, nullptr};
-      if (!_idle.empty()) {
-        tile.object = _idle.back();
-        _idle.pop_back();
-      } else {
-        tile.object = &Platform::Instantiate(*_template, &_lobby);
-      }
-      tile.object->SetName("Tile_" + std::to_string(tilePlan.id));
-      Fill(tile, tilePlan);
-      tile.object->SetActive(true);
-      _tiles.push_back(tile);
+      const GameMessage::MSGGameData* entry = games.GetData(tilePlan.id);
+      std::shared_ptr<HallLobbyGameItem> item = UniPooling::Instance()->GetItem<HallLobbyGameItem>(PoolOf(tilePlan.kind));
+      if (entry == nullptr || item == nullptr || item->GetGo() == nullptr) continue;
+      item->SetParent(&_lobby);
+      item->SetData(*entry, !tilePlan.locked, false);
+      item->GetGo()->SetActive(true);
+      _tiles.push_back({tilePlan.id, item->GetGo(), tilePlan.kind, std::move(item)});
     }
   }
   Place();
 }
 
-void HallLobbyView::Fill(Tile& tile, const LobbyTilePlan& plan) {
-  const GameMessage::MSGGameData* entry = GameDataListSystem::Instance().GetData(plan.id);
-  if (entry == nullptr) return;
-  Platform::SceneObject& object = *tile.object;
-  SetText(object, "Title", std::string(GameMessage::TextOf(entry->title)));
-  SetText(object, "Players", std::to_string(entry->playerCount) + " players");
-  const LobbyTileFee fee = HallLobbyGameItemTexts::Fee(entry->entryFee);
-  SetText(object, "Fee", fee.FeeAd ? std::string("Watch an ad") : fee.text);
-  const LobbyTileReward reward = HallLobbyGameItemTexts::TopReward(*entry);
-  SetText(object, "Reward", reward.credits.empty() ? reward.diamond : reward.credits);
-  if (Platform::SceneObject* lock = object.Find("Lock")) {
-    lock->SetActive(plan.locked);
-    SetText(*lock, "Text", HallLobbyGameItemTexts::LockText(entry->unlockLevel));
-  }
-  if (Platform::SceneObject* play = object.Find("PlayBtn")) {
-    if (auto* button = play->GetComponent<Platform::Button>()) {
-      button->onClick().RemoveAllListeners();
-      // The lock is shown only; the server refuses a locked entry anyway.
-      button->SetInteractable(!plan.locked);
-      const std::int32_t id = plan.id;
-      button->onClick().AddListener([id] {
-        if (const GameMessage::MSGGameData* chosen = GameDataListSystem::Instance().GetData(id)) {
-          MatchEntry::Get().RequestGame(*chosen);
-        }
-      });
-    }
-  }
-}
-
-void HallLobbyView::Recycle(Tile tile) {
-  tile.object->SetActive(false);
-  _idle.push_back(tile.object);
+void HallLobbyView::Recycle(const Tile& tile) {
+  if (UniPooling::HasInstance()) UniPooling::Instance()->RecycleItem(PoolOf(tile.kind), tile.item);
 }
 
 void HallLobbyView::RemoveVanished() {
@@ -144,8 +123,10 @@ void HallLobbyView::RemoveVanished() {
 }
 
 void HallLobbyView::Place() {
+  const float height = std::max(_authoredHeight, 2 * TopMargin + TileStep * static_cast<float>(_tiles.size()));
+  _lobby.transform().SetSizeDelta({_lobby.transform().sizeDelta().x, height});
   for (std::size_t i = 0; i < _tiles.size(); ++i) {
-    _tiles[i].object->transform().SetAnchoredPosition({0.0f, FirstTileY - TileStep * static_cast<float>(i)});
+    _tiles[i].object->transform().SetAnchoredPosition({0.0f, height / 2 - TopMargin - TileStep * static_cast<float>(i)});
     _tiles[i].object->SetAsLastSibling();
   }
 }

@@ -145,7 +145,7 @@ struct GameSettings {
       {"credits", 0}, {"bonus_credits", 1000}, {"diamond", 30}, {"experience", 0}};
   // Report types that are paid, by type. Only types with a rule in the
   // server's code may appear.
-  std::map<std::string, RewardRuleSettings> RewardRules = {{"GiftAd", {1, {{"diamond", 10}}}}};
+  std::map<std::string, RewardRuleSettings> RewardRules = {{"GiftAd", {1, {{"diamond", 30}}}}};
   // The game list and hall switches; relative to the settings file's folder.
   std::string GamesFile = "games.json";
   // The application id account answers carry.

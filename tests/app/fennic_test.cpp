@@ -106,9 +106,9 @@ TEST_F(FennicTest, AFreshInstallSignsInOnceAndTheNextStartPostsNoLogin) {
 
 // A fresh install taps "Next" on the first-time page, is sent to the
 // tutorial table, ends it early (Escape, "End", then "Leave" on the end
-// window) and lands in the lobby: the game list's tiles, unlocked before
-// locked, with their fee, top reward and lock line; a play tap reaches the
-// match entry.
+// window) and lands in the hall's lobby view: the game list's tiles,
+// unlocked before locked, each on the background of its style or kind, with
+// their fee, top reward and lock line; a play tap reaches the match entry.
 TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   StartServer(fs::path(TestSupport::BinaryDir()) / "content-server");
   const std::string tree = (folder / "lobby.json").string();
@@ -125,8 +125,8 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
                                        "wait 5\n"
                                        "dump " + tree + "\n"
                                        "screenshot " + screenshot.string() + "\n"
-                                       "tap 951 664    # Play on the first tile\n"
-                                       "tap 951 1184   # Play on the third, locked tile\n"
+                                       "tap 951 500    # Play on the first tile\n"
+                                       "tap 951 1020   # Play on the third, locked tile\n"
                                        "frames 2\n"
                                        "quit\n");
   std::vector<std::string> arguments = ClientArguments();
@@ -142,9 +142,9 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
   EXPECT_EQ(Count(client.Log(), "RequestGame 1001"), 1u) << client.Log();
   EXPECT_EQ(Count(client.Log(), "RequestGame "), 1u) << client.Log();
 
-  const std::string lobby = "UIRoot/SceneLayer/UIHallStandIn/Lobby/";
+  const std::string lobby = "UIRoot/SceneLayer/UIHall/Middle/Views/UIHallLobby/View/Viewport/Content/";
   std::vector<std::string> tiles;
-  std::map<std::string, std::string> texts;  // "Tile_1001/Fee" -> its text
+  std::map<std::string, std::string> texts;  // "1001/Fee/FeeShow" -> its text
   std::map<std::string, bool> visible;
   const auto dump = nlohmann::json::parse(ReadFile(tree));
   for (const auto& object : dump["objects"]) {
@@ -152,31 +152,41 @@ TEST_F(FennicTest, AFreshInstallLandsInTheLobbyAfterTheFirstTimePage) {
     if (!path.starts_with(lobby)) continue;
     const std::string under = path.substr(lobby.size());
     visible[under] = object["visible"].get<bool>();
-    if (under.starts_with("Tile_") && under.find('/') == std::string::npos && visible[under]) tiles.push_back(under);
+    if (under.find('/') == std::string::npos && visible[under]) tiles.push_back(under);
     if (object.contains("text") && object["text"].is_string()) texts[under] = object["text"];
   }
+  // The title shows on the tile's background variant of its style or kind.
+  const auto title = [&](const std::string& tile, const std::string& background) {
+    for (const auto& [path, text] : texts) {
+      if (path.starts_with(tile + "/" + background + "/") && path.ends_with("/Title") && visible[path]) return text;
+    }
+    return std::string("<no title>");
+  };
   // The seed list: two classic entries open at level 1, then the fresh ones,
   // all locked for a new player.
-  EXPECT_EQ(tiles, (std::vector<std::string>{"Tile_1001", "Tile_1002", "Tile_2001", "Tile_3001", "Tile_5001"}))
-      << client.Log();
+  EXPECT_EQ(tiles, (std::vector<std::string>{"1001", "1002", "2001", "3001", "5001"})) << client.Log();
   const struct {
     const char* tile;
+    const char* background;
     const char* title;
-    const char* fee;
+    const char* fee;  // empty: the advert icon
     bool locked;
     const char* lock;
   } cases[] = {
-      {"Tile_1001", "Klondike Duel", "C1", false, ""},
-      {"Tile_1002", "Free Klondike", "Watch an ad", false, ""},
-      {"Tile_2001", "One-Card Klondike", "C2", true, "Unlock at level 2"},
-      {"Tile_3001", "100-Player Race", "C1", true, "Unlock at level 3"},
+      {"1001", "UIHallLobbyGameItemBgOstrel/BlueBg", "Klondike Duel", "C1", false, ""},
+      {"1002", "UIHallLobbyGameItemBgOstrel/GreenBg", "Free Klondike", "", false, ""},
+      {"2001", "UIHallLobbyGameItemBgOstrelFresh/OneCardDraw", "One-Card Klondike", "C2", true, "Unlock at level 2"},
+      {"3001", "UIHallLobbyGameItemBgOstrelFresh/OneHundredPlayer", "100-Player Race", "C1", true, "Unlock at level 3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tile);
     const std::string tile = c.tile;
-    EXPECT_EQ(texts[tile + "/Title"], c.title);
-    EXPECT_EQ(texts[tile + "/Fee"], c.fee);
-    EXPECT_FALSE(texts[tile + "/Reward"].empty());
+    EXPECT_EQ(title(tile, c.background), c.title);
+    EXPECT_EQ(visible[tile + "/Fee/AdIcon"], std::string_view(c.fee).empty());
+    if (!std::string_view(c.fee).empty()) {
+      EXPECT_EQ(texts[tile + "/Fee/FeeShow"], c.fee);
+    }
+    EXPECT_FALSE(texts[tile + "/Reward/Credits/Title"].empty());
     EXPECT_EQ(visible[tile + "/Lock"], c.locked);
     if (c.locked) {
       EXPECT_EQ(texts[tile + "/Lock/Text"], c.lock);

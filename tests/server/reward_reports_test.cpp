@@ -31,11 +31,11 @@ TEST(RewardReportsTest, TheFreeDiamondsPayTheSettingsAmountOncePerServerDay) {
   ASSERT_EQ(client.LoginDevice().code(), 0);
   const std::int32_t start = client.Balance("diamond");
 
-  // The stated amount is not what is paid.
+  // The stated amount is not what is paid: the settings' 30 are.
   Answer paid = client.Report("GiftAd", "order-1", 999);
   ASSERT_EQ(paid.code(), 0) << TextOf(paid.envelope.message);
   EXPECT_EQ(paid.Read<GameMessage::MSGRewardReportReponse>().code, 0);
-  EXPECT_EQ(DiamondsIn(paid), start + 10);
+  EXPECT_EQ(DiamondsIn(paid), start + 30);
   Answer again = client.Report("GiftAd", "order-2", 10);
   EXPECT_EQ(again.code(), 4003);
   EXPECT_FALSE(TextOf(again.envelope.message).empty());
@@ -44,7 +44,7 @@ TEST(RewardReportsTest, TheFreeDiamondsPayTheSettingsAmountOncePerServerDay) {
   EXPECT_EQ(client.Report("GiftAd", "order-3", 10).code(), 4003);
   server.clock.Advance(1 * kHour);  // 22:00 UTC: a new server day
   EXPECT_EQ(client.Report("GiftAd", "order-4", 10).code(), 0);
-  EXPECT_EQ(client.Balance("diamond"), start + 20);
+  EXPECT_EQ(client.Balance("diamond"), start + 60);
 }
 
 TEST(RewardReportsTest, AnOrderIdIsAnsweredOnceAndRefusedWithAnotherBody) {
@@ -58,7 +58,7 @@ TEST(RewardReportsTest, AnOrderIdIsAnsweredOnceAndRefusedWithAnotherBody) {
   Answer resent = client.Report("GiftAd", "0123456789abcdef0123456789abcdef", 10);
   EXPECT_EQ(resent.code(), 0);
   EXPECT_EQ(resent.envelope.data, first.envelope.data);
-  EXPECT_EQ(client.Balance("diamond"), start + 10);
+  EXPECT_EQ(client.Balance("diamond"), start + 30);
   Answer changed = client.Report("GiftAd", "0123456789abcdef0123456789abcdef", 20);
   EXPECT_EQ(changed.code(), 4000);
   // A refusal is an answer like any other: its resend gets it again.

@@ -2,9 +2,10 @@
 // sprite sets. Run by the build; the project buys no art.
 //   fennic-artgen --out DIR
 // DIR receives front0 ... front3 (the card-face sets), backs (back0 ... back6)
-// table0 ... table5 (each table background with its top bar) and ui (buttons,
+// table0 ... table5 (each table background with its top bar), ui (buttons,
 // a panel and an empty card place, for nine-slicing), avator_0 (the 31
-// built-in avatars) and frame_1 (the 18 avatar frames).
+// built-in avatars), frame_1 (the 18 avatar frames) and hall (the hall
+// screen's counters, red dot, tab icons and tile backgrounds).
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "content/generators/art/face_styles.h"
 #include "content/generators/art/sprite_sheet.h"
 #include "content/generators/art/tables.h"
+#include "content/generators/art/hall_sprites.h"
 #include "content/generators/art/layout_previews.h"
 #include "content/generators/art/ui_sprites.h"
 
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   if (status) status = ArtGen::WriteSpriteSet(out, "ui", ArtGen::DrawUiSprites());
   if (status) status = ArtGen::WriteSpriteSet(out, "avator_0", ArtGen::DrawAvatars());
   if (status) status = ArtGen::WriteSpriteSet(out, "frame_1", ArtGen::DrawFrames());
+  if (status) status = ArtGen::WriteSpriteSet(out, "hall", ArtGen::DrawHallSprites());
   if (status && !layouts.empty()) status = ArtGen::WriteLayoutPreviews(out, layouts);
   if (!status) {
     std::fprintf(stderr, "fennic-artgen: %s\n", status.message().c_str());

@@ -42,9 +42,8 @@ TEST(TableScreenshots, EveryTableAndTheMenuLookAsTheirGoldensAtThreeSizes) {
       SCOPED_TRACE(name);
       const std::filesystem::path actual = folder / (name + ".png");
       ASSERT_EQ(RunTable(std::string(table.arguments) + " --size " + size + " --screenshot " + actual.string()), 0);
-      EXPECT_EQ(TestSupport::CheckScreenshot(actual, kGoldens / (name + ".png"),
-                                             std::filesystem::path(kBinary) / "screenshot-failures"),
-                "");
+      EXPECT_TRUE(TestSupport::MatchesGolden(actual, kGoldens / (name + ".png"),
+                                             std::filesystem::path(kBinary) / "screenshot-failures"));
     }
 }
 

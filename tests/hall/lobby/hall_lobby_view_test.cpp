@@ -1,7 +1,7 @@
-// The lobby's tiles on a headless scene: one copy of the template per shown
-// entry, texts and locks filled, taken-down tiles reused, a vanished entry
-// taken away while the other tiles stay the same objects, and play taps
-// reaching the match entry only from open tiles.
+// The lobby's tiles on a headless scene with the hall package's layouts:
+// one pooled tile per shown entry, texts and locks filled, taken-down tiles
+// reused, a vanished entry taken away while the other tiles stay the same
+// objects, and play taps reaching the match entry only from open tiles.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@
 #include "framework/uni_event.h"
 #include "hall/lobby/hall_lobby_view.h"
 #include "hall/lobby/match_entry.h"
+#include "hall/userdata/user_info.h"
 #include "hall/zone/game_data_list_system.h"
 #include "hall/zone/game_zone.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "tests/hall/hall_ui_fixture.h"
 
 namespace Hall {
 namespace {
@@ -36,6 +38,7 @@ MSGGameData Entry(int id, int unlockLevel, ESolitaireGameItemType kind, std::vec
   MSGGameData entry;
   entry.id = id;
   entry.title = "Game " + std::to_string(id);
+  entry.styleId = "orange";
   entry.unlockLevel = unlockLevel;
   entry.playKind = kind;
   entry.entryFee = std::move(fee);
@@ -43,31 +46,32 @@ MSGGameData Entry(int id, int unlockLevel, ESolitaireGameItemType kind, std::vec
   return entry;
 }
 
-class HallLobbyViewTest : public ::testing::Test {
+class HallLobbyViewTest : public Testing::HallUiTest {
  protected:
   void SetUp() override {
-    GameZone::Reset();
-    engine = std::make_unique<Platform::Engine>();
+    StartHall();
+    UserInfo::Instance().SetUserAssets({{"credits", 1000}, {"diamond", 5}});
     lobby = &SceneObject::Create("Lobby");
-    SceneObject& tile = SceneObject::Create("Tile", lobby);
-    for (const char* label : {"Title", "Players", "Fee", "Reward"}) SceneObject::Create(label, &tile).AddComponent<Platform::Text>();
-    SceneObject& lock = SceneObject::Create("Lock", &tile);
-    SceneObject::Create("Text", &lock).AddComponent<Platform::Text>();
-    SceneObject::Create("PlayBtn", &tile).AddComponent<Platform::Button>();
-    tile.SetActive(false);
     MatchEntry::Install(&entry);
   }
   void TearDown() override {
     MatchEntry::Install(nullptr);
+    UserInfo::Instance().SetUserAssets({});
     GameDataListSystem::Instance().Init({});
     GameDataListSystem::Instance().SetUsingGameData({}, {});
-    engine.reset();
-    ClientFramework::UniEvent::Shutdown();
-    GameZone::Reset();
+    HallUiTest::TearDown();
   }
 
   static std::string TextAt(SceneObject& tile, std::string_view path) {
-    return tile.Find(path)->GetComponent<Platform::Text>()->text();
+    SceneObject* found = tile.Find(path);
+    if (found == nullptr) return "<no " + std::string(path) + ">";
+    return found->GetComponent<Platform::Text>()->text();
+  }
+  // The title on the tile's shown background variant.
+  static std::string TitleOf(const HallLobbyView::Tile& tile) {
+    const HallLobbyGameItemBgItem* bg = tile.item->Background();
+    if (bg == nullptr) return "<no background>";
+    return TextAt(*bg->Object(), bg->Shown() + "/Title");
   }
   std::vector<std::int32_t> ShownIds(const HallLobbyView& view) const {
     std::vector<std::int32_t> ids;
@@ -75,7 +79,6 @@ class HallLobbyViewTest : public ::testing::Test {
     return ids;
   }
 
-  std::unique_ptr<Platform::Engine> engine;
   SceneObject* lobby = nullptr;
   RecordingMatchEntry entry;
 };
@@ -93,15 +96,16 @@ TEST_F(HallLobbyViewTest, DrawsOpenTilesFirstAndOnlyTheirPlayTapsCount) {
 
   SceneObject& open = *view.tiles()[0].object;
   SceneObject& locked = *view.tiles()[1].object;
-  EXPECT_EQ(TextAt(open, "Title"), "Game 3");
-  EXPECT_EQ(TextAt(open, "Fee"), "C5+D2");
-  EXPECT_EQ(TextAt(open, "Reward"), "C9");
+  EXPECT_EQ(open.name(), "3") << "a tile is named after its entry";
+  EXPECT_EQ(TitleOf(view.tiles()[0]), "Game 3");
+  EXPECT_EQ(TextAt(open, "Fee/FeeShow"), "C5+D2");
+  EXPECT_EQ(TextAt(open, "Reward/Credits/Title"), "C9");
   EXPECT_FALSE(open.Find("Lock")->activeSelf());
   EXPECT_TRUE(locked.Find("Lock")->activeSelf());
   EXPECT_EQ(TextAt(locked, "Lock/Text"), "Unlock at level 5");
 
-  open.Find("PlayBtn")->GetComponent<Platform::Button>()->Click();
-  locked.Find("PlayBtn")->GetComponent<Platform::Button>()->Click();
+  open.Find("Fee/GreenBtn")->GetComponent<Platform::Button>()->Click();
+  locked.Find("Fee/GreenBtn")->GetComponent<Platform::Button>()->Click();
   EXPECT_EQ(entry.requested, std::vector<std::int32_t>{3});
 }
 
@@ -114,8 +118,10 @@ TEST_F(HallLobbyViewTest, AVanishedEntryGoesAndTheOtherTilesStay) {
   view.DrawGamesList();
   ASSERT_EQ(ShownIds(view), (std::vector<std::int32_t>{1, 2, 4}));
   SceneObject* first = view.tiles()[0].object;
+  SceneObject* second = view.tiles()[1].object;
   SceneObject* race = view.tiles()[2].object;
-  EXPECT_EQ(TextAt(*race, "Fee"), "Watch an ad");
+  EXPECT_TRUE(race->Find("Fee/AdIcon")->activeSelf()) << "an advert-paid entry shows the advert icon";
+  EXPECT_FALSE(race->Find("Fee/FeeShow")->activeSelf());
 
   GameDataListSystem::Instance().Init({Entry(1, 1, ESolitaireGameItemType::ThreeCardDraw, {{"credits", 100}}),
                                        Entry(4, 1, ESolitaireGameItemType::OneCardDraw100Player, {{"ads", 1}})});
@@ -124,9 +130,12 @@ TEST_F(HallLobbyViewTest, AVanishedEntryGoesAndTheOtherTilesStay) {
   EXPECT_EQ(view.tiles()[0].object, first);
   EXPECT_EQ(view.tiles()[1].object, race);
 
-  // A full redraw reuses the taken-down tile instead of making a new one.
+  // A full redraw reuses the pooled tiles instead of making new ones.
   view.DrawGamesList();
-  EXPECT_EQ(lobby->childCount(), 4);  // the template and three copies
+  ASSERT_EQ(lobby->childCount(), 2);
+  for (const auto& tile : view.tiles()) {
+    EXPECT_TRUE(tile.object == first || tile.object == second || tile.object == race) << tile.id;
+  }
 }
 
 TEST_F(HallLobbyViewTest, RedrawEventsDrawTheListAgainWhileTheViewLives) {

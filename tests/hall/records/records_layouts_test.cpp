@@ -1,5 +1,6 @@
-// The hall package's layouts hold every object the records' views, the
-// boards' tile and the congratulations panel look up.
+// The hall package's layouts hold every object the records' views (in the
+// hall screen's results view), the boards' tile (in its gifts view) and the
+// congratulations panel look up.
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,24 @@ namespace {
 TEST(RecordsLayoutsTest, EveryLookedUpObjectIsThere) {
   Platform::Engine engine;
   Platform::UiAssets assets;
+  // The hall's views draw the generated hall pictures.
+  ASSERT_TRUE(assets.LoadFolder(std::string(FENNIC_TEST_BINARY_DIR) + "/generated-content/sprites").ok());
   struct Case {
     const char* file;
     std::vector<const char*> paths;
   };
   const Case cases[] = {
-      {"UIHallStandIn",
-       {"Results/CurTitle", "Results/ComTitle", "Results/Row/Title", "Results/Row/Date", "Results/Row/Score",
-        "Results/Row/Rank", "Results/Row/Rewards", "Results/Row/Collect", "Results/Row/InProgress",
-        "Results/Row/RedDot", "Results/Row/Medal1", "Results/Row/Medal2", "Results/Row/Medal3",
-        "Results/CollectBar/CollectBtn", "Gifts/LeaderboardGame/Lock", "Gifts/LeaderboardGame/Mask",
-        "Gifts/LeaderboardGame/Time", "Gifts/LeaderboardGame/Btn", "Tabs/ResultsTab", "Tabs/LobbyTab",
-        "Tabs/GiftsTab", "Lobby"}},
+      {"UIHallResults",
+       {"Records/CurTitle", "Records/ComTitle", "Records/Row/Title", "Records/Row/Date", "Records/Row/Score",
+        "Records/Row/Rank", "Records/Row/Rewards", "Records/Row/Collect", "Records/Row/InProgress",
+        "Records/Row/RedDot", "Records/Row/Medal1", "Records/Row/Medal2", "Records/Row/Medal3",
+        "Records/CollectBar/CollectBtn"}},
+      {"UIHallGifts",
+       {"View/Viewport/Content/LeaderboardGame/Lock", "View/Viewport/Content/LeaderboardGame/Mask",
+        "View/Viewport/Content/LeaderboardGame/Time", "View/Viewport/Content/LeaderboardGame/Btn"}},
+      {"UIHallResultsDropGameStandalone",
+       {"GameView/Records/CurTitle", "GameView/Records/Row/Rank", "GameView/Records/CollectBar/CollectBtn",
+        "EventView/Viewport/Content/LeaderboardGame/Time", "EventView/Viewport/Content/LeaderboardGame/Btn"}},
       {"UICongratulations",
        {"Content/Credits", "Content/Bonus", "Content/Diamonds", "Content/Experience", "Content/Count",
         "Content/OKBtn"}},

@@ -1,5 +1,5 @@
 // The whole client against fennic-server: signing in loads the record list
-// and lands in the hall, the stand-in hall starts the boards from the
+// and lands in the hall, the hall's gifts view starts the boards from the
 // server's entrance list, and the race results panel opens with a result.
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ TEST_F(RecordsInHallTest, TheHallGetsTheRecordsTheBoardAndTheRacePanel) {
   EXPECT_FALSE(log.Contains("the first record fetch was refused")) << log.Joined();
   EXPECT_TRUE(GameRecordDataListSystem::Instance().GetCurData().empty());
 
-  // The stand-in hall asked for the entrance list: the RANK board runs.
+  // The hall asked for the entrance list: the RANK board runs.
   ASSERT_TRUE(FramesUntil([] { return LeaderboardSystem::Instance().State("RANK") != ELeaderboardState::OFF; }))
       << log.Joined();
   EXPECT_EQ(LeaderboardSystem::Instance().State("RANK"), ELeaderboardState::PROCESSING);

@@ -268,7 +268,7 @@ TEST_F(WithProcess, AReportRepeatedWithItsOrderIdIsPaidOnce) {
   EXPECT_EQ(repeated, orderId);
   ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
   EXPECT_EQ(outcomes, (std::vector<bool>{true, true})) << "the repeat is answered as the first";
-  EXPECT_EQ(diamonds(), before + 10);
+  EXPECT_EQ(diamonds(), before + 30) << "the day's free claim pays 30";
 
   // A type the server pays nothing for ends the empty report: logged, and
   // its call runs.

@@ -1,0 +1,24 @@
+#pragma once
+// The lobby view: the game tiles (HallLobbyView) on the "UIHallLobby" layout.
+// A login, a new day or another account draws them all; the start back from
+// a match (OnEnterGameRequestBaseDta) takes down only the tiles whose entry
+// left; a registration changes nothing.
+
+#include <memory>
+
+#include "hall/lobby/hall_lobby_view.h"
+#include "hall/screen/ui_base_item.h"
+
+namespace Hall {
+
+class HallLobbyPanel final : public UIBaseItem {
+ public:
+  void OnCreate() override;
+  void GameStart(EGameStartType startType) override;
+  HallLobbyView* Tiles() const { return _tiles.get(); }
+
+ private:
+  std::unique_ptr<HallLobbyView> _tiles;
+};
+
+}  // namespace Hall
