@@ -24,14 +24,18 @@ constexpr const char* kSchemaLock =
     "SET TRANSACTION ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(6172025)";
 
 // A failure with the code the callers know: a lost race is retried, a full
-// disk answers as on SQLite; anything else is a plain failure.
+// disk answers as on SQLite; anything else is a plain failure. A unique or
+// exclusion violation counts as a lost race too: between serialisable
+// writers PostgreSQL may report the conflict that way instead of 40001
+// (the statements never expect one, they insert with ON CONFLICT), and the
+// run again sees the row the other writer committed.
 Platform::Status Failure(PGconn* handle, const PGresult* result) {
   const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   std::string message = result != nullptr ? PQresultErrorMessage(result) : "";
   if (message.empty()) message = PQerrorMessage(handle);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   const std::string_view code = state != nullptr ? state : "";
-  if (code == "40001" || code == "40P01") return Platform::Status::Fail("database: " + message, kRetryCode);
+  if (code == "40001" || code == "40P01" || code == "23505" || code == "23P01") return Platform::Status::Fail("database: " + message, kRetryCode);
   if (code == "53100") return Platform::Status::Fail("database: disk full", kDiskFullCode);
   return Platform::Status::Fail("database: " + message, 1);
 }

@@ -154,7 +154,9 @@ TEST_F(MatchRecordsTest, CollectingMovesTheRecordAndPaysNothingMoreUnderRepeats)
   EXPECT_EQ(PlacesOf(RecordsOf(first)).at(seqId), "awarded");
 }
 
-TEST_F(MatchRecordsTest, TheCollectedListIsCutToItsLimitNewestFirst) {
+// A server of its own (not the fixture's): a process holds one client road,
+// whose frame loop is the process's one engine.
+TEST(MatchRecordsLimitTest, TheCollectedListIsCutToItsLimitNewestFirst) {
   GameSettings settings = MatchSettingsForTests();
   settings.records.awardedLimit = 2;
   RunningGameServer limited(settings);
