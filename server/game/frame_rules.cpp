@@ -1,7 +1,7 @@
 #include "server/game/frame_rules.h"
 
 #include "server/matches/entry_fee.h"
-#include "server/matches/player_level.h"
+#include "server/balances/player_level.h"
 
 namespace Server {
 

@@ -14,7 +14,7 @@
 #include "server/matches/entry_fee.h"
 #include "server/matches/match_records.h"
 #include "server/matches/match_rows.h"
-#include "server/matches/player_level.h"
+#include "server/balances/player_level.h"
 #include "server/time/server_day.h"
 
 namespace Server {

@@ -1,23 +1,13 @@
 #include "server/rewards/level_up_rule.h"
 
 #include "platform/core/log.h"
-#include "protocol/levels/user_exp_config.h"
 #include "server/balances/balance_book.h"
+#include "server/balances/player_level.h"
 #include "server/game/result_codes.h"
 
 namespace Server {
 
 namespace {
-
-using GameMessage::UserExpConfig;
-
-std::int32_t LevelOf(const std::vector<UnitAmount>& balances, std::int32_t level2Exp) {
-  std::int64_t experience = 0;
-  for (const UnitAmount& amount : balances) {
-    if (amount.unit == "experience") experience = amount.number;
-  }
-  return UserExpConfig::Calculation(UserExpConfig::SetOf(level2Exp), experience).level;
-}
 
 // The level the account was last paid for: 1 for an account made after
 // the table came (it has no row), the stored level otherwise. Null only for
