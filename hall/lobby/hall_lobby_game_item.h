@@ -36,6 +36,7 @@ class HallLobbyGameItem final : public UniPoolingItem {
   void WaitingPlay(double endTime);
   bool IsAdvIntervalTime() const { return isUpdate; }
   std::int32_t GetDataId() const { return gameData ? gameData->id : 0; }
+  bool IsUnlocked() const { return gameUnlock; }
   void SetFeeRedLine() { feeItem.ShowRedLine(); }
 
   const HallLobbyGameItemBgItem* Background() const { return bgBaseItem.get(); }
