@@ -224,7 +224,8 @@ TEST_F(MatchRequestsTest, RefusedSubmissionsAreResentAfterABackOffAndTheWaitingR
     ClearSeen();
     races.opened.clear();
     GameData::SolitaireData = Record(1001);
-    ScriptSequence({kRefused, kRefused, Envelope(Platform::Json::Write(RaceResult(kind)))});
+    // The experience report of the race before may still be on its way.
+    ScriptSequenceFor("/pkresult", {kRefused, kRefused, Envelope(Platform::Json::Write(RaceResult(kind)))});
     GameResultSubmitSystem& submit = GameResultSubmitSystem::Instance();
     submit.OnSubmit(1234);
     // The player leaves the table before the result is in.

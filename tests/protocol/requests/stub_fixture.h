@@ -59,6 +59,16 @@ class StubFixture : public ManagerFixture {
   void ScriptSequence(std::vector<std::string> bodies) {
     std::lock_guard<std::mutex> lock(_mutex);
     _sequence = std::move(bodies);
+    _sequencePath.clear();
+  }
+  // The same for the requests whose path ends with `path` only, counted from
+  // now; the others are answered as Script says. A request still in flight
+  // from earlier steps then cannot take one of the scripted answers.
+  void ScriptSequenceFor(std::string path, std::vector<std::string> bodies) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _sequence = std::move(bodies);
+    _sequencePath = std::move(path);
+    _sequenceServed = 0;
   }
 
   std::vector<StubRequest> Seen() {
@@ -90,8 +100,10 @@ class StubFixture : public ManagerFixture {
     for (const auto& [name, part] : request.files) seen.form.emplace_back(name, part.content);
     _seen.push_back(std::move(seen));
     std::string answer;
-    if (!_sequence.empty()) {
-      answer = _sequence[std::min(index, _sequence.size() - 1)];
+    const bool scripted = !_sequence.empty() && (_sequencePath.empty() || request.path.ends_with(_sequencePath));
+    if (scripted) {
+      const std::size_t next = _sequencePath.empty() ? index : _sequenceServed++;
+      answer = _sequence[std::min(next, _sequence.size() - 1)];
       if (answer == kTransportFailure) {
         response.status = 500;
         response.set_content("down", "text/plain");
@@ -116,6 +128,8 @@ class StubFixture : public ManagerFixture {
   StubMode _mode = StubMode::Ok;
   std::string _data = R"({"n":7})";
   std::vector<std::string> _sequence;
+  std::string _sequencePath;
+  std::size_t _sequenceServed = 0;
   std::vector<StubRequest> _seen;
 };
 
