@@ -201,4 +201,31 @@ class BootFixture : public ::testing::Test {
   }
 };
 
+// The boot against a real fennic-server, one for the whole test process:
+// the client builds most request addresses once per process. Each test is a
+// new install (its own data folder, so its own device and account).
+class SharedServerBootFixture : public BootFixture {
+ protected:
+  static void SetUpTestSuite() {
+    serverFolder = std::make_unique<TestSupport::TempFolder>();
+    sharedServer = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
+        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
+        serverFolder->path().string()});
+  }
+  static void TearDownTestSuite() {
+    sharedServer.reset();
+    serverFolder.reset();
+  }
+  void SetUp() override {
+    BootFixture::SetUp();
+    ASSERT_GT(sharedServer->port(), 0) << sharedServer->line();
+    auto settings = ShippedSettings();
+    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = sharedServer->BaseUrl() + "/";
+    WriteContentFolder(settings);
+  }
+
+  static inline std::unique_ptr<TestSupport::TempFolder> serverFolder;
+  static inline std::unique_ptr<TestSupport::ServerProcess> sharedServer;
+};
+
 }  // namespace Hall::Testing

@@ -70,28 +70,8 @@ class RecordingNotices final : public IAccountNotices {
   std::vector<std::string> banners, tips;
 };
 
-class LoginFlowTest : public BootFixture {
+class LoginFlowTest : public SharedServerBootFixture {
  protected:
-  // One server for the whole process: the client builds most request
-  // addresses once per process. Each test is a new install (its own data
-  // folder, so its own device and account).
-  static void SetUpTestSuite() {
-    serverFolder = std::make_unique<TestSupport::TempFolder>();
-    sharedServer = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
-        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
-        serverFolder->path().string()});
-  }
-  static void TearDownTestSuite() {
-    sharedServer.reset();
-    serverFolder.reset();
-  }
-  void SetUp() override {
-    BootFixture::SetUp();
-    ASSERT_GT(sharedServer->port(), 0) << sharedServer->line();
-    auto settings = ShippedSettings();
-    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = sharedServer->BaseUrl() + "/";
-    WriteContentFolder(settings);
-  }
   void TearDown() override {
     BootFixture::TearDown();
     AccountNotices::Install(nullptr);
@@ -158,8 +138,6 @@ class LoginFlowTest : public BootFixture {
   }
 
   PassingFirstPage firstPage;
-  static inline std::unique_ptr<TestSupport::TempFolder> serverFolder;
-  static inline std::unique_ptr<TestSupport::ServerProcess> sharedServer;
 };
 
 TEST_F(LoginFlowTest, AFreshInstallSignsInOnceAndStopsAtTheFirstTimePage) {

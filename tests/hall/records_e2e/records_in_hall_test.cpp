@@ -26,24 +26,10 @@ class PassingFirstPage final : public IFirstPageOpener {
   void Open(std::function<void()> completed) override { completed(); }
 };
 
-class RecordsInHallTest : public BootFixture {
+class RecordsInHallTest : public SharedServerBootFixture {
  protected:
-  static void SetUpTestSuite() {
-    serverFolder = std::make_unique<TestSupport::TempFolder>();
-    sharedServer = std::make_unique<TestSupport::ServerProcess>(std::vector<std::string>{
-        "--content-dir", (fs::path(TestSupport::BinaryDir()) / "content-server").string(), "--data-dir",
-        serverFolder->path().string()});
-  }
-  static void TearDownTestSuite() {
-    sharedServer.reset();
-    serverFolder.reset();
-  }
   void SetUp() override {
-    BootFixture::SetUp();
-    ASSERT_GT(sharedServer->port(), 0) << sharedServer->line();
-    auto settings = ShippedSettings();
-    for (const char* key : {"GameServerUrl", "TestServerUrl", "Domain"}) settings[key] = sharedServer->BaseUrl() + "/";
-    WriteContentFolder(settings);
+    SharedServerBootFixture::SetUp();
     FirstPageOpener::Install(&firstPage);
   }
   void TearDown() override {
@@ -54,8 +40,6 @@ class RecordsInHallTest : public BootFixture {
     return GameManager::HasInstance() && GameManager::Instance()->Machine().CurrentNode() == "Hall::FsmSceneHall";
   }
 
-  static inline std::unique_ptr<TestSupport::TempFolder> serverFolder;
-  static inline std::unique_ptr<TestSupport::ServerProcess> sharedServer;
   PassingFirstPage firstPage;
 };
 
